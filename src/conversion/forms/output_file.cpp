@@ -1,0 +1,114 @@
+#include "forms/output_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "model/path_text.h"
+
+namespace morvane {
+namespace {
+
+constexpr std::string_view kUnableToOpen = "Unable to open output file %s";
+constexpr std::string_view kUnableToWrite = "Unable to write output file %s";
+
+std::FILE* OpenForWriting(const std::string& path)
+{
+    // Text mode: "\n" becomes the platform's line end.
+#ifdef _WIN32
+    return _wfopen(PathFromUtf8(path).c_str(), L"wt");
+#else
+    return std::fopen(PathFromUtf8(path).c_str(), "w");
+#endif
+}
+
+bool IsRegularOrMissing(const std::string& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(PathFromUtf8(path), error);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
+
+}  // namespace
+
+std::string ComposeOutputPath(const OutputTarget& target, std::string_view baseName, std::string_view extension)
+{
+    std::string path;
+    if (!target.drive.empty()) {
+        path += target.drive.front();
+        path += ':';
+    }
+    path += target.directory;
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') {
+        path += '/';
+    }
+    path += baseName;
+    if (!extension.empty() && extension.front() != '.') {
+        path += '.';
+    }
+    path += extension;
+    return path;
+}
+
+bool IsUnsafeBaseName(std::string_view baseName)
+{
+    return baseName.empty() || baseName == "." || baseName == ".." ||
+           baseName.find_first_of("/\\:") != std::string_view::npos;
+}
+
+OutputFile::OutputFile(OutputTarget& target, std::string_view baseName, std::string_view extension,
+                       OpenFailure onFailure)
+    : target_(target), path_(ComposeOutputPath(target, baseName, extension)), silent_(onFailure == OpenFailure::Silent)
+{
+    // A folder (or device) of the same name is refused rather than opened.
+    if (!IsUnsafeBaseName(baseName) && IsRegularOrMissing(path_)) {
+        file_ = OpenForWriting(path_);
+    }
+    if (file_ == nullptr) {
+        ++target_.failedFiles;
+        if (!silent_) {
+            target_.sink.ShowMessage(FormatText(kUnableToOpen, {path_}), MessageKind::Problem);
+        }
+    }
+}
+
+OutputFile::~OutputFile()
+{
+    Close();
+}
+
+void OutputFile::Write(std::string_view text)
+{
+    if (file_ == nullptr || writeFailed_ || text.empty()) {
+        return;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+        writeFailed_ = true;
+    }
+}
+
+bool OutputFile::Close()
+{
+    if (file_ == nullptr) {
+        return false;
+    }
+    const bool flushed = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (writeFailed_ || !flushed || !closed) {
+        ++target_.failedFiles;
+        if (!silent_) {
+            target_.sink.ShowMessage(FormatText(kUnableToWrite, {path_}), MessageKind::Problem);
+        }
+        return false;
+    }
+    return true;
+}
+
+void PrintToFile(OutputFile& file, std::string_view format, std::initializer_list<FormatArg> args)
+{
+    std::string text;
+    AppendFormatted(text, format, args);
+    file.Write(text);
+}
+
+}  // namespace morvane

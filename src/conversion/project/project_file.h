@@ -1,0 +1,14 @@
+// The qmake project file and the generated application's main.cpp.
+#pragma once
+
+#include <string_view>
+
+#include "forms/output_file.h"
+#include "model/dialog_info.h"
+
+namespace morvane {
+
+void WriteProjectFile(OutputTarget& target, std::string_view projectName, const DialogList& dialogs);
+void WriteMainSource(OutputTarget& target);
+
+}  // namespace morvane

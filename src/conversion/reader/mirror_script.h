@@ -1,0 +1,16 @@
+// Writes the dialog list back as a resource-script-like text, so the user can
+// see what the reader understood. Nothing reads it back.
+#pragma once
+
+#include <string_view>
+
+#include "forms/output_file.h"
+#include "model/dialog_info.h"
+
+namespace morvane {
+
+// Writes <projectName>_mirror.rc; a file that cannot be created is skipped
+// without a message.
+void WriteMirrorScript(OutputTarget& target, std::string_view projectName, const DialogList& dialogs);
+
+}  // namespace morvane

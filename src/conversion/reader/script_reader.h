@@ -1,0 +1,27 @@
+// Reads a resource script line by line into the dialog list: every DIALOG and
+// DIALOGEX template with its STYLE, CAPTION and FONT lines and its control
+// statements. Keyword-driven, not a grammar: no preprocessing, no braces.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "model/conversion_sink.h"
+#include "model/dialog_info.h"
+
+namespace morvane {
+
+// Appends the dialogs of the script at path (UTF-8 path text). False when the
+// file cannot be read (missing, a folder, unreadable): then the list is
+// unchanged and nothing is reported.
+bool ReadResourceScript(const std::string& path, DialogList& dialogs, ConversionSink& sink);
+
+// The same for a script already in memory, as raw file bytes.
+void ReadResourceText(std::string_view bytes, DialogList& dialogs, ConversionSink& sink);
+
+// Converts until a NUL unit, the end of text, or (tested before each unit)
+// 4,096 bytes written; returns the number of bytes appended to out.
+std::size_t Utf16ToUtf8(std::u16string_view text, std::string& out);
+
+}  // namespace morvane

@@ -59,11 +59,16 @@ OutputFile::OutputFile(OutputTarget& target, std::string_view baseName, std::str
                        OpenFailure onFailure)
     : target_(target), path_(ComposeOutputPath(target, baseName, extension)), silent_(onFailure == OpenFailure::Silent)
 {
-    // A folder (or device) of the same name is refused rather than opened.
-    if (!IsUnsafeBaseName(baseName) && IsRegularOrMissing(path_)) {
+    if (IsUnsafeBaseName(baseName)) {
+        // refused below like any file that cannot be opened
+    } else if (target_.memoryFiles != nullptr) {
+        memory_ = &(*target_.memoryFiles)[path_];
+        memory_->clear();
+    } else if (IsRegularOrMissing(path_)) {
+        // A folder (or device) of the same name is refused rather than opened.
         file_ = OpenForWriting(path_);
     }
-    if (file_ == nullptr) {
+    if (!IsOpen()) {
         ++target_.failedFiles;
         if (!silent_) {
             target_.sink.ShowMessage(FormatText(kUnableToOpen, {path_}), MessageKind::Problem);
@@ -78,6 +83,10 @@ OutputFile::~OutputFile()
 
 void OutputFile::Write(std::string_view text)
 {
+    if (memory_ != nullptr) {
+        memory_->append(text);
+        return;
+    }
     if (file_ == nullptr || writeFailed_ || text.empty()) {
         return;
     }
@@ -88,6 +97,10 @@ void OutputFile::Write(std::string_view text)
 
 bool OutputFile::Close()
 {
+    if (memory_ != nullptr) {
+        memory_ = nullptr;
+        return true;
+    }
     if (file_ == nullptr) {
         return false;
     }

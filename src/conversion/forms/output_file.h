@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct OutputTarget {
     std::string directory;  // the folder, beginning and ending with a separator
     ConversionSink& sink;
     int failedFiles = 0;  // files that could not be opened or written, reported or not
+    // When set, files are kept here by path instead of being written to disk
+    // (the fuzzer and fast tests); the same rules apply otherwise.
+    std::map<std::string, std::string>* memoryFiles = nullptr;
 };
 
 // drive + directory (+ separator when missing) + base name + extension
@@ -43,7 +47,7 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_ != nullptr || memory_ != nullptr; }
     const std::string& Path() const { return path_; }
     ConversionSink& Sink() const { return target_.sink; }
 
@@ -58,6 +62,7 @@ private:
     OutputTarget& target_;
     std::string path_;
     std::FILE* file_ = nullptr;
+    std::string* memory_ = nullptr;
     bool silent_ = false;
     bool writeFailed_ = false;
 };

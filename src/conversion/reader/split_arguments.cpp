@@ -1,6 +1,57 @@
 #include "reader/split_arguments.h"
 
 namespace morvane {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::size_t SplitArgumentFields(std::string_view text, ArgumentFields& fields)
+{
+    fields.fill(std::string_view());
+    if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+        text.remove_prefix(kUtf8Mark.size());
+    }
+
+    // A field runs from its start to the separator that ends it, or to the
+    // first line end that was cut out of it, whichever comes first: the
+    // splitter works in place on a C string, so a cut line end hides the
+    // rest of its field.
+    std::size_t count = 0;
+    std::size_t start = 0;
+    std::size_t cut = std::string_view::npos;
+    const auto closeField = [&](std::size_t end) {
+        fields[count++] = CleanArgumentField(text.substr(start, (cut < end ? cut : end) - start));
+    };
+
+    bool insideQuotes = false;
+    bool tabSeen = false;
+    std::size_t i = 0;
+    for (; i < text.size() && count + 1 < kMaxArgumentFields; ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            insideQuotes = !insideQuotes;
+        } else if (c == '\t' || (c == ',' && !insideQuotes)) {
+            tabSeen = tabSeen || c == '\t';
+            closeField(i);
+            start = i + 1;
+            cut = std::string_view::npos;
+        } else if ((c == '\r' || c == '\n') && (!insideQuotes || tabSeen) && cut == std::string_view::npos) {
+            cut = i;
+        }
+    }
+    // Once the last field has started, the rest of the text stays in it as it is.
+    closeField(text.size());
+    return count;
+}
+
+std::vector<std::string> SplitArguments(std::string_view text)
+{
+    ArgumentFields fields;
+    const std::size_t count = SplitArgumentFields(text, fields);
+    return std::vector<std::string>(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(count));
+}
 
 std::string_view CleanArgumentField(std::string_view field)
 {

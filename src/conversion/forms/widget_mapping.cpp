@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "forms/escape_xml_name.h"
 #include "forms/escape_xml_text.h"
@@ -49,10 +52,14 @@ struct KindWidget {
     const WidgetForm* form;
 };
 constexpr KindWidget kKindWidgets[] = {
-    {ControlKind::EditText, &kTextEdit},    {ControlKind::LText, &kLabel},
-    {ControlKind::CText, &kLabel},          {ControlKind::RText, &kLabel},
-    {ControlKind::DefPushButton, &kPushButton}, {ControlKind::PushButton, &kPushButton},
-    {ControlKind::ComboBox, &kComboBox},    {ControlKind::ListBox, &kListWidget},
+    {ControlKind::EditText, &kTextEdit},
+    {ControlKind::LText, &kLabel},
+    {ControlKind::CText, &kLabel},
+    {ControlKind::RText, &kLabel},
+    {ControlKind::DefPushButton, &kPushButton},
+    {ControlKind::PushButton, &kPushButton},
+    {ControlKind::ComboBox, &kComboBox},
+    {ControlKind::ListBox, &kListWidget},
 };
 
 // In order of precedence: the first bit set decides.
@@ -61,8 +68,10 @@ struct StyleWidget {
     const WidgetForm* form;
 };
 constexpr StyleWidget kStyleWidgets[] = {
-    {kStyleAutoCheckBox, &kCheckBox},      {kStyleAutoRadioButton, &kRadioButton},
-    {kStyleComboDropDown, &kComboBox},     {kStyleStaticOwnerDraw, &kLabel},
+    {kStyleAutoCheckBox, &kCheckBox},
+    {kStyleAutoRadioButton, &kRadioButton},
+    {kStyleComboDropDown, &kComboBox},
+    {kStyleStaticOwnerDraw, &kLabel},
     {kStyleButtonOwnerDraw, &kPushButton},
 };
 
@@ -71,6 +80,7 @@ constexpr std::string_view kClassesWithoutWidget[] = {"KW_PROGRESS_BAR", "KW_REC
 
 constexpr std::string_view kGroupBoxClass = "QGroupBox";
 constexpr std::string_view kEndWidget = "</widget>\n";
+// The spelling belongs to the established text of this diagnostic; keep it.
 constexpr std::string_view kUnknownControl = "Unknow CONTROL line %d: %s %s\n";
 constexpr std::int32_t kComboBoxHeight = 11;
 

@@ -24,6 +24,9 @@ namespace {
 
 constexpr char kCaptionSeparator[] = " - ";
 
+// The View submenu whose placeholder lists the toolbars and panes.
+constexpr char kPaneMenu[] = "&Toolbars and Docking Windows";
+
 // The status bar's key-state indicators, after the message pane.
 constexpr int kIndicators[] = {ids::kIndicatorCaps, ids::kIndicatorNum, ids::kIndicatorScroll};
 
@@ -101,10 +104,9 @@ void CMainFrame::CreateMenuBar()
     }
     // The placeholder of View > Toolbars and Docking Windows gives way to
     // the list of toolbars and panes each time the menu opens.
-    for (QMenu* submenu : menuBar()->findChildren<QMenu*>()) {
-        if (submenu->title() == QLatin1String("&Toolbars and Docking Windows")) {
-            connect(submenu, &QMenu::aboutToShow, this, [this, submenu] { FillPaneMenu(*submenu); });
-        }
+    if (auto* panes = menuBar()->findChild<QMenu*>(QString::fromUtf8(kPaneMenu))) {
+        connect(panes, &QMenu::aboutToShow, this, [this, panes] { FillPaneMenu(*panes); });
+        FillPaneMenu(*panes);
     }
 }
 

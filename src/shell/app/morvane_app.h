@@ -1,0 +1,85 @@
+// The application object: start-up (settings store, recent files, context
+// menus, document, main frame and view, the command line) and shutdown (the
+// workspace and the remembered settings), and the commands the application
+// itself handles: About, New and Print Setup.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "app/context_menu_registry.h"
+#include "app/recent_file_list.h"
+#include "app/settings_keys.h"
+
+class QPrinter;
+class QSettings;
+
+namespace morvane {
+
+class CMainFrame;
+class CMorvaneDoc;
+
+class CMorvaneApp : public QObject {
+    Q_OBJECT
+public:
+    CMorvaneApp();
+    ~CMorvaneApp() override;
+    CMorvaneApp(const CMorvaneApp&) = delete;
+    CMorvaneApp& operator=(const CMorvaneApp&) = delete;
+
+    // The application object of this process; null before it is constructed.
+    static CMorvaneApp* Instance();
+
+    // Start-up. `arguments` is the command line, the program name first; a
+    // file named there becomes the document. False (with the reason in
+    // StartupError) ends the program.
+    bool InitInstance(const QStringList& arguments);
+
+    // Shutdown: stores the workspace and the remembered settings. Runs also
+    // after a failed start-up; returns the exit status.
+    int ExitInstance();
+
+    // Registers the context menus by name, before the frame loads its state.
+    void PreLoadState();
+
+    // The application title, "Morvane".
+    static QString AppTitle();
+
+    QSettings& Settings() { return *m_settings; }
+    RecentFileList& RecentFiles() { return m_recentFiles; }
+    const ContextMenuRegistry& ContextMenus() const { return m_contextMenus; }
+    QPrinter& Printer() { return *m_printer; }
+    CMorvaneDoc* Document() const { return m_doc.get(); }
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    QString StartupError() const { return m_startupError; }
+
+    // The current look, a look command number; the main frame sets it.
+    unsigned int m_nLook = settings::kDefaultLook;
+    // Toolbars, image lists and pane icons use their high-colour pictures.
+    bool m_bHighColorImages = true;
+    // Pages the print preview shows side by side; 0 until a preview ran.
+    int m_nPreviewPages = 0;
+
+public slots:
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFilePrintSetup();
+
+private:
+    void LoadWorkspace();
+    void SaveWorkspace();
+    void ReportStartupError(const QString& message);
+
+    std::unique_ptr<QSettings> m_settings;
+    RecentFileList m_recentFiles{settings::kRecentFileMax};
+    ContextMenuRegistry m_contextMenus;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<CMorvaneDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;  // after the document: it goes first
+    QString m_startupError;
+};
+
+}  // namespace morvane

@@ -1,0 +1,30 @@
+#include "conversion_host/input_script_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace morvane {
+
+std::unique_ptr<QFileDialog> MakeInputScriptDialog(QWidget* parent, const QString& initialFile)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QString::fromLatin1(kInputScriptTitle));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(QString::fromLatin1(kInputScriptFilter));
+    if (!initialFile.isEmpty()) {
+        const QFileInfo initial(initialFile);
+        dialog->setDirectory(initial.absolutePath());
+        dialog->selectFile(initial.fileName());
+    }
+    return dialog;
+}
+
+std::optional<QString> RunInputScriptDialog(QWidget* parent, const QString& initialFile)
+{
+    const std::unique_ptr<QFileDialog> dialog = MakeInputScriptDialog(parent, initialFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog->selectedFiles().constFirst());
+}
+
+}  // namespace morvane

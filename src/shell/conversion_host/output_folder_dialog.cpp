@@ -1,0 +1,111 @@
+#include "conversion_host/output_folder_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "model/format_text.h"
+
+namespace morvane {
+namespace {
+
+// The name the user typed or picked, as the file-name field shows it.
+constexpr char kFileNameField[] = "fileNameEdit";
+constexpr char kPromptLabel[] = "folderPrompt";
+
+QString WithoutTrailingSeparator(const QString& folder)
+{
+    QString trimmed = QDir::fromNativeSeparators(folder);
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    return trimmed;
+}
+
+}  // namespace
+
+OutputFolderDialog::OutputFolderDialog(QWidget* parent, const QString& initialFolder)
+    : QFileDialog(parent, QString::fromLatin1(kOutputFolderCaption))
+{
+    // The check of a typed name needs the dialog's own accept(), which a
+    // native dialog would bypass.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::ShowDirsOnly, true);
+    setFileMode(QFileDialog::Directory);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    addPrompt();
+
+    if (!initialFolder.isEmpty()) {
+        const QFileInfo initial(WithoutTrailingSeparator(initialFolder));
+        if (initial.isRoot()) {
+            setDirectory(initial.absoluteFilePath());
+        } else {
+            setDirectory(initial.absolutePath());
+            selectFile(initial.fileName());
+        }
+    }
+}
+
+void OutputFolderDialog::addPrompt()
+{
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    auto* prompt = new QLabel(QString::fromLatin1(kOutputFolderPrompt), this);
+    prompt->setObjectName(QString::fromLatin1(kPromptLabel));
+    if (grid == nullptr)
+        return;
+    // Move every item one row down so the prompt heads the dialog.
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    QList<Placed> placed;
+    while (grid->count() > 0) {
+        Placed entry{};
+        grid->getItemPosition(0, &entry.row, &entry.column, &entry.rowSpan, &entry.columnSpan);
+        entry.item = grid->takeAt(0);
+        placed.append(entry);
+    }
+    const int columns = grid->columnCount();
+    grid->addWidget(prompt, 0, 0, 1, columns);
+    for (const Placed& entry : placed)
+        grid->addItem(entry.item, entry.row + 1, entry.column, entry.rowSpan, entry.columnSpan);
+}
+
+QString OutputFolderDialog::promptText() const
+{
+    const auto* prompt = findChild<QLabel*>(QString::fromLatin1(kPromptLabel));
+    return prompt ? prompt->text() : QString();
+}
+
+QString OutputFolderDialog::typedName() const
+{
+    const auto* field = findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
+    if (field != nullptr && !field->text().isEmpty())
+        return field->text();
+    const QStringList selected = selectedFiles();
+    return selected.isEmpty() ? QString() : QDir::toNativeSeparators(selected.constFirst());
+}
+
+void OutputFolderDialog::accept()
+{
+    const QStringList selected = selectedFiles();
+    if (!selected.isEmpty() && !QFileInfo(selected.constFirst()).isDir()) {
+        const std::string text = FormatText(kFolderMissingMessage, {typedName().toStdString()});
+        QMessageBox box(QMessageBox::Information, QString(), QString::fromStdString(text), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    QFileDialog::accept();
+}
+
+std::optional<QString> RunOutputFolderDialog(QWidget* parent, const QString& initialFolder)
+{
+    OutputFolderDialog dialog(parent, initialFolder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace morvane

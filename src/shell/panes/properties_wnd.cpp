@@ -1,0 +1,151 @@
+#include "panes/properties_wnd.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+
+#include "panes/pane_client.h"
+#include "panes/pane_pictures.h"
+#include "panes/pane_toolbar.h"
+#include "panes/property_grid.h"
+#include "panes/sample_properties.h"
+#include "res/command_ids.h"
+#include "res/string_table.h"
+
+namespace morvane {
+namespace {
+
+constexpr const char* kSelectorItems[] = {"Application", "Properties Window"};
+
+// The main window, or the floating pane itself when it has none.
+const QWidget& MainWindowOf(const QWidget& widget)
+{
+    const QWidget* top = widget.window();
+    if (top->parentWidget() != nullptr)
+        return *top->parentWidget()->window();
+    return *top;
+}
+
+}  // namespace
+
+// 152 and 153 have handlers only so that their buttons stay enabled.
+const PaneCommand<CPropertiesWnd> CPropertiesWnd::kCommands[] = {
+    {ids::kPropertiesExpandAll, ids::kPropertiesExpandAll, &CPropertiesWnd::OnExpandAllProperties},
+    {ids::kPropertiesSortAlphabetic, ids::kPropertiesSortAlphabetic, &CPropertiesWnd::OnSortProperties,
+     &CPropertiesWnd::OnUpdateSortProperties},
+    {ids::kProperties1, ids::kProperties2, &CPropertiesWnd::OnNoAction},
+};
+
+CPropertiesWnd::CPropertiesWnd(QWidget* parent) : QDockWidget(parent)
+{
+    setObjectName(QStringLiteral("pane%1").arg(ids::kWndProperties));
+    setWindowTitle(LoadString(ids::kStrProperties));
+    setWindowIcon(PaneIcon(ids::kWndProperties));
+
+    m_client = new CPaneClient([this] { AdjustLayout(); }, this);
+    m_wndObjectCombo = new QComboBox(m_client);
+    m_wndObjectCombo->setObjectName(QStringLiteral("propertiesObjectSelector"));
+    for (const char* item : kSelectorItems)
+        m_wndObjectCombo->addItem(QString::fromUtf8(item));
+    m_wndObjectCombo->model()->sort(0);  // a sorted list
+    m_wndObjectCombo->setCurrentIndex(0);
+    m_nSelectorHeight = m_wndObjectCombo->sizeHint().height();
+
+    m_wndPropList = new CPropertyGrid(m_client);
+    m_wndPropList->setObjectName(QStringLiteral("propertiesGrid"));
+    FillPropertyGrid();
+
+    m_wndToolBar = new CPropertiesToolBar(*this, m_client);
+    m_wndToolBar->UpdateCommandStates();
+    setWidget(m_client);
+    setFocusProxy(m_wndPropList);
+    AdjustLayout();
+}
+
+QWidget& CPropertiesWnd::Client() const
+{
+    return *m_client;
+}
+
+bool CPropertiesWnd::OnCmdMsg(int id)
+{
+    return RunPaneCommand<CPropertiesWnd>(*this, kCommands, id);
+}
+
+bool CPropertiesWnd::HasCommandHandler(int id) const
+{
+    return FindPaneCommand<CPropertiesWnd>(kCommands, id) != nullptr;
+}
+
+void CPropertiesWnd::OnUpdateCmdUI(int id, QAction& action) const
+{
+    UpdatePaneCommand<CPropertiesWnd>(*this, kCommands, id, action);
+}
+
+void CPropertiesWnd::AdjustLayout()
+{
+    if (m_client == nullptr || m_wndToolBar == nullptr || MainWindowOf(*this).isMinimized())
+        return;
+    const QRect client = m_client->rect();
+    const int toolBarHeight = m_wndToolBar->sizeHint().height();
+    m_wndObjectCombo->setGeometry(client.left(), client.top(), client.width(), m_nSelectorHeight);
+    m_wndToolBar->setGeometry(client.left(), client.top() + m_nSelectorHeight, client.width(), toolBarHeight);
+    m_wndPropList->setGeometry(client.left(), client.top() + m_nSelectorHeight + toolBarHeight, client.width(),
+                               client.height() - m_nSelectorHeight - toolBarHeight);
+}
+
+void CPropertiesWnd::UpdateGridFont()
+{
+    const QFont menuFont = QApplication::font("QMenu");
+    m_fntPropList = QApplication::font();
+    if (menuFont.pixelSize() > 0)
+        m_fntPropList.setPixelSize(menuFont.pixelSize());
+    else
+        m_fntPropList.setPointSizeF(menuFont.pointSizeF());
+    m_fntPropList.setWeight(menuFont.weight());
+    m_fntPropList.setItalic(menuFont.italic());
+    m_wndPropList->setFont(m_fntPropList);
+    m_wndObjectCombo->setFont(m_fntPropList);
+}
+
+bool CPropertiesWnd::event(QEvent* event)
+{
+    const bool handled = QDockWidget::event(event);
+    // A changed system setting reaches the widgets as a font or theme change.
+    if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::ThemeChange)
+        UpdateGridFont();
+    return handled;
+}
+
+void CPropertiesWnd::FillPropertyGrid()
+{
+    UpdateGridFont();
+    m_wndPropList->EnableHeaderCtrl(false);
+    m_wndPropList->EnableDescriptionArea(true);
+    m_wndPropList->SetVSDotNetLook(true);
+    m_wndPropList->MarkModifiedProperties(true);
+    for (std::unique_ptr<GridProperty>& group : BuildSampleProperties())
+        m_wndPropList->AddProperty(std::move(group));
+}
+
+void CPropertiesWnd::OnExpandAllProperties(int)
+{
+    m_wndPropList->ExpandAll();
+}
+
+void CPropertiesWnd::OnSortProperties(int)
+{
+    m_wndPropList->SetAlphabeticMode(!m_wndPropList->IsAlphabeticMode());
+}
+
+void CPropertiesWnd::OnUpdateSortProperties(int, QAction& action) const
+{
+    action.setCheckable(true);
+    action.setChecked(m_wndPropList->IsAlphabeticMode());
+}
+
+void CPropertiesWnd::OnNoAction(int)
+{
+}
+
+}  // namespace morvane

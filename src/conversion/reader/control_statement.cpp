@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <utility>
 
 #include "model/format_text.h"
 #include "reader/field_values.h"
@@ -152,13 +151,12 @@ void ParseControlStatement(DialogInfo& dialog, std::string_view keyword, std::st
     if (ShapeOfKind(kind) == StatementShape::None) {
         return;
     }
-    ControlInfo control;
+    ControlInfo& control = dialog.controls.emplace_back();
     control.keyword = keyword;
     control.kind = kind;
     control.continued = continued;
     control.line = line;
     FillControl(control, StatementFields(arguments));
-    dialog.controls.push_back(std::move(control));
 }
 
 }  // namespace morvane

@@ -1,7 +1,6 @@
 #include "reader/script_decoder.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -10,122 +9,74 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-// Writes units into a buffer sized for the worst case and folds CR LF into
-// LF on the way, as text mode does; a CR not followed by LF stays.
-class UnitWriter {
-public:
-    explicit UnitWriter(std::u16string& out, std::size_t maxUnits) : out_(out)
-    {
-        out_.resize(maxUnits);
-        begin_ = out_.data();
-        next_ = begin_;
-    }
-
-    void Put(char16_t unit)
-    {
-        if (unit == u'\n' && next_ != begin_ && next_[-1] == u'\r') {
-            next_[-1] = u'\n';
-            return;
-        }
-        *next_++ = unit;
-    }
-
-    void PutCodePoint(std::uint32_t code)
-    {
-        if (code < 0x10000) {
-            Put(static_cast<char16_t>(code));
-            return;
-        }
-        code -= 0x10000;
-        Put(static_cast<char16_t>(0xD800 + (code >> 10)));
-        Put(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-    }
-
-    void Finish() { out_.resize(static_cast<std::size_t>(next_ - begin_)); }
-
-private:
-    std::u16string& out_;
-    char16_t* begin_ = nullptr;
-    char16_t* next_ = nullptr;
-};
-
 unsigned char ByteAt(std::string_view bytes, std::size_t index)
 {
     return static_cast<unsigned char>(bytes[index]);
 }
 
-// Length of the sequence a lead byte announces and the range its second byte
-// must fall in (which excludes overlong forms, surrogates and values past
-// U+10FFFF); length 0 for a byte that cannot lead.
-struct Utf8Lead {
-    int length;
-    unsigned char low;
-    unsigned char high;
+// One step of UTF-8: the character at an offset and the bytes it takes. An
+// invalid sequence takes its maximal invalid subsequence (at least one byte)
+// and gives no character.
+struct Utf8Step {
+    std::uint32_t code;
+    std::size_t length;
+    bool valid;
 };
 
-Utf8Lead Utf8LeadOf(unsigned char byte)
+Utf8Step Utf8StepAt(std::string_view bytes, std::size_t offset)
 {
-    if (byte >= 0xC2 && byte <= 0xDF) {
-        return {2, 0x80, 0xBF};
+    const unsigned char lead = ByteAt(bytes, offset);
+    if (lead < 0x80) {
+        return {lead, 1, true};
     }
-    if (byte == 0xE0) {
-        return {3, 0xA0, 0xBF};
+    // Length and the range the second byte must fall in; the ranges exclude
+    // overlong forms, encoded surrogates and values past U+10FFFF.
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {0, 1, false};
     }
-    if (byte == 0xED) {
-        return {3, 0x80, 0x9F};
+    std::uint32_t code = lead & (0x7Fu >> length);
+    std::size_t taken = 1;
+    for (int k = 1; k < length; ++k, low = 0x80, high = 0xBF) {
+        if (offset + taken >= bytes.size()) {
+            return {0, taken, false};
+        }
+        const unsigned char next = ByteAt(bytes, offset + taken);
+        if (next < low || next > high) {
+            return {0, taken, false};
+        }
+        code = (code << 6) | (next & 0x3Fu);
+        ++taken;
     }
-    if (byte >= 0xE1 && byte <= 0xEF) {
-        return {3, 0x80, 0xBF};
-    }
-    if (byte == 0xF0) {
-        return {4, 0x90, 0xBF};
-    }
-    if (byte >= 0xF1 && byte <= 0xF3) {
-        return {4, 0x80, 0xBF};
-    }
-    if (byte == 0xF4) {
-        return {4, 0x80, 0x8F};
-    }
-    return {0, 0, 0};
+    return {code, taken, true};
 }
 
-// Decodes UTF-8; each maximal invalid subsequence becomes one U+FFFD.
-// Returns false when any replacement was made.
-bool DecodeUtf8(std::string_view bytes, UnitWriter& writer)
+bool IsValidUtf8(std::string_view bytes)
 {
-    bool valid = true;
-    const std::size_t size = bytes.size();
-    std::size_t i = 0;
-    while (i < size) {
-        const unsigned char lead = ByteAt(bytes, i);
-        if (lead < 0x80) {
-            writer.Put(lead);
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (ByteAt(bytes, i) < 0x80) {
             ++i;
             continue;
         }
-        const Utf8Lead form = Utf8LeadOf(lead);
-        std::uint32_t code = lead & (0x7Fu >> form.length);
-        std::size_t taken = 1;
-        bool complete = form.length != 0;
-        for (int k = 1; complete && k < form.length; ++k) {
-            const unsigned char low = k == 1 ? form.low : 0x80;
-            const unsigned char high = k == 1 ? form.high : 0xBF;
-            if (i + taken >= size || ByteAt(bytes, i + taken) < low || ByteAt(bytes, i + taken) > high) {
-                complete = false;
-                break;
-            }
-            code = (code << 6) | (ByteAt(bytes, i + taken) & 0x3Fu);
-            ++taken;
+        const Utf8Step step = Utf8StepAt(bytes, i);
+        if (!step.valid) {
+            return false;
         }
-        if (complete) {
-            writer.PutCodePoint(code);
-        } else {
-            writer.Put(kReplacement);
-            valid = false;
-        }
-        i += taken;
+        i += step.length;
     }
-    return valid;
+    return true;
 }
 
 // 0x80 to 0x9F; the five bytes without a character keep their own value.
@@ -134,24 +85,6 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-void DecodeWindows1252(std::string_view bytes, UnitWriter& writer)
-{
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        writer.Put(byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : char16_t{byte});
-    }
-}
-
-void DecodeUtf16(std::string_view bytes, bool littleEndian, UnitWriter& writer)
-{
-    const std::size_t pairs = bytes.size() / 2;  // an odd last byte is dropped
-    for (std::size_t i = 0; i < pairs; ++i) {
-        const unsigned first = ByteAt(bytes, 2 * i);
-        const unsigned second = ByteAt(bytes, 2 * i + 1);
-        writer.Put(static_cast<char16_t>(littleEndian ? (second << 8) | first : (first << 8) | second));
-    }
-}
 
 bool StartsWith(std::string_view bytes, std::string_view mark)
 {
@@ -169,61 +102,112 @@ constexpr std::array<MarkRule, 3> kByteOrderMarks = {{
     {"\xEF\xBB\xBF", ScriptEncoding::Utf8},
 }};
 
-// The encoding the first bytes settle, and the length of the mark to skip.
-// Without a mark and without a zero byte only a full decode can tell UTF-8
-// from Windows-1252: that case comes back as UTF-8, provisional.
-struct Detection {
-    ScriptEncoding encoding;
-    std::size_t markLength;
-    bool provisional;
-};
+// Text mode folds CR LF into LF: a CR whose next unit is LF is dropped. The
+// test looks at the bytes ahead, so it needs no state between pieces.
+bool LineFeedAt(std::string_view bytes, std::size_t offset, ScriptEncoding encoding)
+{
+    switch (encoding) {
+    case ScriptEncoding::Utf16Le:
+        return offset + 1 < bytes.size() && bytes[offset] == '\n' && bytes[offset + 1] == '\0';
+    case ScriptEncoding::Utf16Be:
+        return offset + 1 < bytes.size() && bytes[offset] == '\0' && bytes[offset + 1] == '\n';
+    case ScriptEncoding::Utf8:
+    case ScriptEncoding::Windows1252:
+        return offset < bytes.size() && bytes[offset] == '\n';
+    }
+    return false;
+}
 
-Detection Detect(std::string_view bytes)
+}  // namespace
+
+ScriptDecoder::ScriptDecoder(std::string_view bytes) : body_(bytes)
 {
     for (const MarkRule& rule : kByteOrderMarks) {
         if (StartsWith(bytes, rule.mark)) {
-            return {rule.encoding, rule.mark.size(), false};
+            encoding_ = rule.encoding;
+            body_.remove_prefix(rule.mark.size());
+            return;
         }
     }
     if (const void* zero = std::memchr(bytes.data(), 0, bytes.size())) {
         // ASCII text in UTF-16LE has its zero bytes at odd offsets.
         const auto offset = static_cast<const char*>(zero) - bytes.data();
-        return {offset % 2 == 1 ? ScriptEncoding::Utf16Le : ScriptEncoding::Utf16Be, 0, false};
+        encoding_ = offset % 2 == 1 ? ScriptEncoding::Utf16Le : ScriptEncoding::Utf16Be;
+        return;
     }
-    return {ScriptEncoding::Utf8, 0, true};
+    encoding_ = IsValidUtf8(bytes) ? ScriptEncoding::Utf8 : ScriptEncoding::Windows1252;
 }
 
-}  // namespace
-
-DecodedScript DecodeScriptBytes(std::string_view bytes)
+std::size_t ScriptDecoder::Decode(char16_t* out, std::size_t room)
 {
-    const Detection detection = Detect(bytes);
-    const std::string_view body = bytes.substr(detection.markLength);
-    DecodedScript result;
-    result.encoding = detection.encoding;
-    switch (detection.encoding) {
+    std::size_t written = 0;
+    const std::string_view bytes = body_;
+    std::size_t i = next_;
+    switch (encoding_) {
     case ScriptEncoding::Utf16Le:
     case ScriptEncoding::Utf16Be: {
-        UnitWriter writer(result.text, body.size() / 2);
-        DecodeUtf16(body, detection.encoding == ScriptEncoding::Utf16Le, writer);
-        writer.Finish();
+        const bool little = encoding_ == ScriptEncoding::Utf16Le;
+        const std::size_t end = bytes.size() & ~std::size_t{1};  // an odd last byte is dropped
+        for (; i < end && written < room; i += 2) {
+            const unsigned first = ByteAt(bytes, i);
+            const unsigned second = ByteAt(bytes, i + 1);
+            const auto unit = static_cast<char16_t>(little ? (second << 8) | first : (first << 8) | second);
+            if (unit != u'\r' || !LineFeedAt(bytes, i + 2, encoding_)) {
+                out[written++] = unit;
+            }
+        }
         break;
     }
     case ScriptEncoding::Utf8:
-    case ScriptEncoding::Windows1252: {
-        UnitWriter writer(result.text, body.size());
-        const bool valid = DecodeUtf8(body, writer);
-        if (!valid && detection.provisional) {
-            result.encoding = ScriptEncoding::Windows1252;
-            UnitWriter legacy(result.text, body.size());
-            DecodeWindows1252(body, legacy);
-            legacy.Finish();
-            break;
+        while (i < bytes.size() && written + 1 < room) {
+            const unsigned char lead = ByteAt(bytes, i);
+            if (lead < 0x80) {
+                if (lead != '\r' || !LineFeedAt(bytes, i + 1, encoding_)) {
+                    out[written++] = lead;
+                }
+                ++i;
+                continue;
+            }
+            const Utf8Step step = Utf8StepAt(bytes, i);
+            i += step.length;
+            if (!step.valid) {
+                out[written++] = kReplacement;
+            } else if (step.code < 0x10000) {
+                out[written++] = static_cast<char16_t>(step.code);
+            } else {
+                const std::uint32_t offset = step.code - 0x10000;
+                out[written++] = static_cast<char16_t>(0xD800 + (offset >> 10));
+                out[written++] = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+            }
         }
-        writer.Finish();
+        break;
+    case ScriptEncoding::Windows1252:
+        for (; i < bytes.size() && written < room; ++i) {
+            const unsigned char byte = ByteAt(bytes, i);
+            if (byte >= 0x80 && byte <= 0x9F) {
+                out[written++] = kWindows1252High[byte - 0x80];
+            } else if (byte != '\r' || !LineFeedAt(bytes, i + 1, encoding_)) {
+                out[written++] = byte;
+            }
+        }
         break;
     }
+    next_ = i;
+    return written;
+}
+
+DecodedScript DecodeScriptBytes(std::string_view bytes)
+{
+    ScriptDecoder decoder(bytes);
+    DecodedScript result;
+    result.encoding = decoder.Encoding();
+    // No script decodes to more units than it has bytes.
+    result.text.resize(bytes.size() + 2);
+    std::size_t length = 0;
+    while (const std::size_t written = decoder.Decode(result.text.data() + length, result.text.size() - length)) {
+        length += written;
     }
+    result.text.resize(length);
     return result;
 }
 

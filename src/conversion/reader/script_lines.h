@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "reader/script_decoder.h"
+
 namespace morvane {
 
 struct ScriptLine {
@@ -20,25 +22,32 @@ class ScriptLineReader {
 public:
     static constexpr std::size_t kBufferUnits = 4096;
 
-    explicit ScriptLineReader(std::u16string_view text) : text_(text) {}
+    explicit ScriptLineReader(std::string_view bytes);
 
     // The next line that is not blank (blanks: space, tab, CR, LF); false at
-    // the end of the text. Every read counts as a line, blank or not, and so
-    // does a continuation asked for at the end of the text.
+    // the end of the script. Every read counts as a line, blank or not, and
+    // so does a continuation asked for at the end of the script.
     bool Next(ScriptLine& line);
 
-    // Reads so far; the number of the last physical line of the current one.
+    // Reads so far: the number of the last physical line of the current one.
     std::int32_t LineCount() const { return static_cast<std::int32_t>(count_); }
 
 private:
     // One read into a buffer of `room` units: up to room - 1 units, ending
     // after a line feed. A NUL unit ends the line and the rest of that read is
-    // lost. Nothing at the end of the text (unless there is no room to read).
+    // lost. Nothing at the end of the script (unless there is no room to read).
+    // The view lasts until the next read.
     std::optional<std::u16string_view> Read(std::size_t room);
 
-    std::u16string_view text_;
-    std::size_t position_ = 0;
-    std::uint32_t count_ = 0;  // wraps rather than overflows on absurd inputs
+    // Makes sure a whole read is decoded ahead, unless the script ends first.
+    void Refill();
+
+    ScriptDecoder decoder_;
+    std::u16string window_;     // decoded units not yet read, from start_ to end_
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+    bool exhausted_ = false;
+    std::uint32_t count_ = 0;   // wraps rather than overflows on absurd inputs
     std::u16string joined_;
 };
 

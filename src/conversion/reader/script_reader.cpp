@@ -5,14 +5,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "model/format_text.h"
 #include "model/path_text.h"
 #include "reader/control_statement.h"
 #include "reader/field_values.h"
-#include "reader/script_decoder.h"
 #include "reader/script_lines.h"
 #include "reader/split_arguments.h"
 
@@ -54,26 +55,40 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view keyword)
     return true;
 }
 
+bool IsWordSeparator(char c)
+{
+    return c == ' ' || c == '\r' || c == '\n';
+}
+
 // Takes the next word the way strtok does with the separators space, CR and
 // LF (a tab belongs to the word it touches). The remainder starts right after
 // the one separator that ended the word and runs to the end of the line.
 bool TakeWord(std::string_view text, std::string_view& word, std::string_view& remainder)
 {
-    constexpr std::string_view kSeparators = " \r\n";
-    const std::size_t start = text.find_first_not_of(kSeparators);
-    if (start == std::string_view::npos) {
+    std::size_t start = 0;
+    while (start < text.size() && IsWordSeparator(text[start])) {
+        ++start;
+    }
+    if (start == text.size()) {
         return false;
     }
-    const std::size_t end = text.find_first_of(kSeparators, start);
+    std::size_t end = start;
+    while (end < text.size() && !IsWordSeparator(text[end])) {
+        ++end;
+    }
     word = text.substr(start, end - start);
-    remainder = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    remainder = end == text.size() ? std::string_view() : text.substr(end + 1);
     return true;
 }
 
 void StartDialog(DialogInfo& dialog, std::string_view name, bool isDialogEx, std::string_view numbers,
                  std::int32_t line)
 {
+    // The control buffer is kept, so its room serves every dialog.
+    std::vector<ControlInfo> controls = std::move(dialog.controls);
+    controls.clear();
     dialog = DialogInfo();
+    dialog.controls = std::move(controls);
     dialog.name = StoredIdentifier(name);
     // Fields past the last are empty and read as 0, so a short header never
     // keeps numbers of the dialog before it.
@@ -85,6 +100,19 @@ void StartDialog(DialogInfo& dialog, std::string_view name, bool isDialogEx, std
     dialog.height = ParseIntegerField(fields[3]);
     dialog.isDialogEx = isDialogEx;
     dialog.line = line;
+}
+
+// Appends the finished dialog. It takes its controls in a buffer of their
+// own size; the working record keeps its larger one for the next dialog.
+void StoreDialog(DialogInfo& working, DialogList& dialogs)
+{
+    std::vector<ControlInfo> controls;
+    controls.reserve(working.controls.size());
+    std::move(working.controls.begin(), working.controls.end(), std::back_inserter(controls));
+    working.controls.clear();
+    std::swap(controls, working.controls);
+    dialogs.push_back(std::move(working));
+    working.controls = std::move(controls);
 }
 
 void ReadHeaderLine(DialogInfo& dialog, std::string_view word, std::string_view remainder, ReaderState& state)
@@ -138,8 +166,7 @@ bool ReadResourceScript(const std::string& path, DialogList& dialogs, Conversion
 
 void ReadResourceText(std::string_view bytes, DialogList& dialogs, ConversionSink& sink)
 {
-    const DecodedScript script = DecodeScriptBytes(bytes);
-    ScriptLineReader lines(script.text);
+    ScriptLineReader lines(bytes);
     ScriptLine line;
     std::string utf8;
     DialogInfo working;
@@ -174,7 +201,7 @@ void ReadResourceText(std::string_view bytes, DialogList& dialogs, ConversionSin
         case ReaderState::Body:
             if (EqualsIgnoringCase(word, "END")) {
                 if (!working.controls.empty()) {
-                    dialogs.push_back(std::move(working));
+                    StoreDialog(working, dialogs);
                 }
                 state = ReaderState::Outside;
             } else {

@@ -1,9 +1,20 @@
 #include "reader/split_arguments.h"
 
+#include <array>
+
 namespace morvane {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The characters the scan acts on; every other one is passed over.
+constexpr auto kActiveCharacters = [] {
+    std::array<bool, 256> active{};
+    for (const unsigned char c : std::string_view("\"\t,\r\n")) {
+        active[c] = true;
+    }
+    return active;
+}();
 
 }  // namespace
 
@@ -30,6 +41,9 @@ std::size_t SplitArgumentFields(std::string_view text, ArgumentFields& fields)
     std::size_t i = 0;
     for (; i < text.size() && count + 1 < kMaxArgumentFields; ++i) {
         const char c = text[i];
+        if (!kActiveCharacters[static_cast<unsigned char>(c)]) {
+            continue;
+        }
         if (c == '"') {
             insideQuotes = !insideQuotes;
         } else if (c == '\t' || (c == ',' && !insideQuotes)) {

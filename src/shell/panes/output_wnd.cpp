@@ -60,7 +60,9 @@ void COutputWnd::UpdateFonts()
 bool COutputWnd::event(QEvent* event)
 {
     const bool handled = QDockWidget::event(event);
-    if (event->type() == QEvent::ApplicationFontChange)
+    // A new application font reaches a top-level pane directly and a docked
+    // one through its main window.
+    if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::FontChange)
         ApplyListFont();
     return handled;
 }

@@ -46,8 +46,8 @@ QStringList FileDialogNameFilters(const QString& filter)
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString& name = parts[i];
-        if (name.isEmpty())
-            break;  // the "||" that ends the list
+        if (name.isEmpty() || parts[i + 1].isEmpty())
+            break;  // the "||" that ends the list, or a name without patterns
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
         const QString inParentheses = QStringLiteral("(%1)").arg(patterns);
         filters.append(name.endsWith(inParentheses) ? name : QStringLiteral("%1 %2").arg(name, inParentheses));

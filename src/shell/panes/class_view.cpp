@@ -88,7 +88,10 @@ CClassView::CClassView(QWidget* parent) : QDockWidget(parent), m_nSortCommand(id
 
 bool CClassView::OnCmdMsg(int id)
 {
-    return RunPaneCommand<CClassView>(*this, kCommands, id);
+    // Whatever sent the command, the toolbar shows the state it leaves.
+    const bool handled = RunPaneCommand<CClassView>(*this, kCommands, id);
+    m_wndToolBar->UpdateCommandStates();
+    return handled;
 }
 
 bool CClassView::HasCommandHandler(int id) const

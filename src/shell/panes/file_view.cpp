@@ -76,7 +76,10 @@ CFileView::CFileView(QWidget* parent) : QDockWidget(parent)
 
 bool CFileView::OnCmdMsg(int id)
 {
-    return RunPaneCommand<CFileView>(*this, kCommands, id);
+    // Whatever sent the command, the toolbar shows the state it leaves.
+    const bool handled = RunPaneCommand<CFileView>(*this, kCommands, id);
+    m_wndToolBar->UpdateCommandStates();
+    return handled;
 }
 
 bool CFileView::HasCommandHandler(int id) const

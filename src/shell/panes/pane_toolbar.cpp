@@ -72,7 +72,7 @@ CPaneToolBar::CPaneToolBar(int resourceId, PaneStrip pictures, CPaneCommandTarge
         action->setStatusTip(CommandPrompt(id));
         connect(action, &QAction::triggered, this, [this, id] {
             m_owner.OnCmdMsg(id);
-            UpdateCommandStates();
+            UpdateCommandStates();  // the owner may not be a pane that refreshes its toolbar
         });
     }
 }

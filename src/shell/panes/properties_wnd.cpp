@@ -69,7 +69,10 @@ QWidget& CPropertiesWnd::Client() const
 
 bool CPropertiesWnd::OnCmdMsg(int id)
 {
-    return RunPaneCommand<CPropertiesWnd>(*this, kCommands, id);
+    // Whatever sent the command, the toolbar shows the state it leaves.
+    const bool handled = RunPaneCommand<CPropertiesWnd>(*this, kCommands, id);
+    m_wndToolBar->UpdateCommandStates();
+    return handled;
 }
 
 bool CPropertiesWnd::HasCommandHandler(int id) const

@@ -80,6 +80,10 @@ TEST(PropertiesWnd, AlphabeticalButtonTogglesTheOrderAndItsCheckMark)
     EXPECT_FALSE(pane.PropertyGrid().IsAlphabeticMode());
     EXPECT_FALSE(alphabetical->isChecked());
     EXPECT_EQ(TopLevelNames(pane).front(), "Appearance");
+
+    // The mark follows the order also when the command comes another way.
+    pane.OnCmdMsg(151);
+    EXPECT_TRUE(alphabetical->isChecked());
 }
 
 TEST(PropertiesWnd, ExpandAllButtonOpensTheClosedGroups)

@@ -21,7 +21,9 @@ bool ReadResourceScript(const std::string& path, DialogList& dialogs, Conversion
 void ReadResourceText(std::string_view bytes, DialogList& dialogs, ConversionSink& sink);
 
 // Converts until a NUL unit, the end of text, or (tested before each unit)
-// 4,096 bytes written; returns the number of bytes appended to out.
+// 4,096 bytes written; returns the number of bytes appended to out. A valid
+// surrogate pair becomes one four-byte sequence; an unpaired surrogate keeps
+// the three-byte form of its own value.
 std::size_t Utf16ToUtf8(std::u16string_view text, std::string& out);
 
 }  // namespace morvane

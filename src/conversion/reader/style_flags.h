@@ -16,17 +16,17 @@ namespace morvane {
 // the bit: the first 32 words own the bits of styleFlags from the lowest up,
 // the rest those of styleFlags2.
 inline constexpr std::array<std::string_view, 44> kStyleWords = {
-    "BS_AUTOCHECKBOX",  "BS_AUTORADIOBUTTON", "BS_CENTER",          "BS_MULTILINE",
-    "BS_NOTIFY",        "BS_OWNERDRAW",       "BS_TOP",             "CBS_DROPDOWN",
-    "CBS_DROPDOWNLIST", "CBS_SORT",           "ES_AUTOHSCROLL",     "ES_AUTOVSCROLL",
-    "ES_MULTILINE",     "ES_NUMBER",          "ES_PASSWORD",        "ES_READONLY",
-    "ES_RIGHT",         "ES_UPPERCASE",       "ES_WANTRETURN",      "LBS_EXTENDEDSEL",
-    "LBS_MULTICOLUMN",  "LBS_NODATA",         "LBS_NOINTEGRALHEIGHT", "LBS_NOSEL",
-    "LBS_OWNERDRAWFIXED", "LBS_SORT",         "LBS_USETABSTOPS",    "SS_BLACKRECT",
-    "SS_CENTERIMAGE",   "SS_ENDELLIPSIS",     "SS_OWNERDRAW",       "SS_SUNKEN",
-    "TBS_AUTOTICKS",    "TBS_BOTH",           "TBS_NOTICKS",        "TBS_VERT",
-    "WS_BORDER",        "WS_DISABLED",        "WS_EX_RIGHT",        "WS_GROUP",
-    "WS_HSCROLL",       "WS_TABSTOP",         "WS_VISIBLE",         "WS_VSCROLL",
+    "BS_AUTOCHECKBOX",       "BS_AUTORADIOBUTTON",    "BS_CENTER",             "BS_MULTILINE",
+    "BS_NOTIFY",             "BS_OWNERDRAW",          "BS_TOP",                "CBS_DROPDOWN",
+    "CBS_DROPDOWNLIST",      "CBS_SORT",              "ES_AUTOHSCROLL",        "ES_AUTOVSCROLL",
+    "ES_MULTILINE",          "ES_NUMBER",             "ES_PASSWORD",           "ES_READONLY",
+    "ES_RIGHT",              "ES_UPPERCASE",          "ES_WANTRETURN",         "LBS_EXTENDEDSEL",
+    "LBS_MULTICOLUMN",       "LBS_NODATA",            "LBS_NOINTEGRALHEIGHT",  "LBS_NOSEL",
+    "LBS_OWNERDRAWFIXED",    "LBS_SORT",              "LBS_USETABSTOPS",       "SS_BLACKRECT",
+    "SS_CENTERIMAGE",        "SS_ENDELLIPSIS",        "SS_OWNERDRAW",          "SS_SUNKEN",
+    "TBS_AUTOTICKS",         "TBS_BOTH",              "TBS_NOTICKS",           "TBS_VERT",
+    "WS_BORDER",             "WS_DISABLED",           "WS_EX_RIGHT",           "WS_GROUP",
+    "WS_HSCROLL",            "WS_TABSTOP",            "WS_VISIBLE",            "WS_VSCROLL",
 };
 
 struct StyleBit {

@@ -1,0 +1,235 @@
+// File > Open end to end through the real dialogs: choosing the script and
+// the folder, the summary, the remembered choices, both cancels and a typed
+// folder that does not exist.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/settings_keys.h"
+#include "conversion_host/input_script_dialog.h"
+#include "conversion_host/output_folder_dialog.h"
+#include "res/command_ids.h"
+#include "support/app_fixture.h"
+#include "support/modal_script.h"
+#include "support/test_support.h"
+
+namespace morvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two dialogs with controls, as the resource editor writes them: UTF-16 with
+// a byte-order mark and CR LF line ends.
+constexpr char16_t kScript[] =
+    u"#include \"resource.h\"\r\n"
+    u"IDD_FIRST DIALOGEX 0, 0, 186, 60\r\n"
+    u"STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU\r\n"
+    u"CAPTION \"First\"\r\n"
+    u"FONT 8, \"MS Shell Dlg\", 400, 0, 0x1\r\n"
+    u"BEGIN\r\n"
+    u"    DEFPUSHBUTTON   \"OK\",IDOK,129,39,50,14\r\n"
+    u"    LTEXT           \"Hello\",IDC_STATIC,7,7,60,8\r\n"
+    u"END\r\n"
+    u"\r\n"
+    u"IDD_SECOND DIALOG 0, 0, 120, 40\r\n"
+    u"CAPTION \"Second\"\r\n"
+    u"BEGIN\r\n"
+    u"    EDITTEXT        IDC_NAME,7,7,100,12,ES_AUTOHSCROLL\r\n"
+    u"END\r\n";
+
+void WriteUtf16Script(const fs::path& path)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : std::u16string_view(kScript)) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    WriteWholeFile(path, bytes);
+}
+
+QString PathText(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+QString StoredChoice(const char* entry)
+{
+    return settings::OpenSettings()->value(settings::Key(settings::kConversion, entry)).toString();
+}
+
+std::string Report(const ModalScript& script)
+{
+    return script.Problems().join(QLatin1Char('\n')).toStdString();
+}
+
+// The name field of a non-native file dialog.
+QLineEdit* NameField(QFileDialog* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+bool IsInputDialog(QWidget* modal)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    return dialog != nullptr && qobject_cast<OutputFolderDialog*>(modal) == nullptr;
+}
+
+class OpenFlowTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        script = inputs.Path() / "Demo.rc";
+        WriteUtf16Script(script);
+        ASSERT_TRUE(Start());
+    }
+
+    ModalScript& PickScript(ModalScript& steps)
+    {
+        return steps.Then(
+            QStringLiteral("input dialog"), IsInputDialog, [this](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                inputDirectory = dialog->directory().absolutePath();
+                inputSelection = NameField(dialog)->text();
+                NameField(dialog)->setText(PathText(script));
+                PressAccept(dialog);
+            });
+    }
+
+    ModalScript& PickFolder(ModalScript& steps, const fs::path& folder)
+    {
+        return steps.Then<OutputFolderDialog>(QStringLiteral("folder dialog"), [this, folder](OutputFolderDialog* dialog) {
+            folderDirectory = dialog->directory().absolutePath();
+            folderSelection = NameField(dialog)->text();
+            NameField(dialog)->setText(PathText(folder));
+            PressAccept(dialog);
+        });
+    }
+
+    ModalScript& ReadSummary(ModalScript& steps)
+    {
+        return steps.Then<QMessageBox>(QStringLiteral("summary"), [this](QMessageBox* box) {
+            summary = box->text();
+            summaryCaption = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    ScratchFolder inputs;
+    ScratchFolder output;
+    fs::path script;
+    QString inputDirectory, inputSelection, folderDirectory, folderSelection;
+    QString summary, summaryCaption;
+};
+
+TEST_F(OpenFlowTest, ConvertsAndRemembersBothChoicesForTheNextRun)
+{
+    ModalScript first;
+    PickScript(first);
+    PickFolder(first, output.Path());
+    ReadSummary(first);
+    Issue(ids::kFileOpen);
+
+    ASSERT_TRUE(first.Finished()) << Report(first);
+    EXPECT_EQ(summary, QStringLiteral("Done\n2 dialogs converted"));
+    EXPECT_EQ(summaryCaption, QStringLiteral("Morvane"));
+    for (const char* name : {"IDD_FIRST.ui", "IDD_SECOND.h", "Demo_mirror.rc", "Demo.PRO", "mainwindow.ui"})
+        EXPECT_TRUE(fs::exists(output.Path() / name)) << name;
+    EXPECT_EQ(StoredChoice(settings::kResource), PathText(script));
+    EXPECT_EQ(StoredChoice(settings::kSaveFolder), PathText(output.Path()) + QDir::separator());
+    // The document is untouched: File > Open opens no document.
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Morvane - Untitled"));
+
+    // The next run starts both dialogs at the previous choices.
+    ModalScript second;
+    PickScript(second);
+    PickFolder(second, output.Path());
+    ReadSummary(second);
+    Issue(ids::kFileOpen);
+    ASSERT_TRUE(second.Finished()) << Report(second);
+    EXPECT_EQ(inputDirectory, PathText(inputs.Path()));
+    EXPECT_EQ(inputSelection, QStringLiteral("Demo.rc"));
+    EXPECT_EQ(folderDirectory, PathText(output.Path().parent_path()));
+    EXPECT_EQ(folderSelection, PathText(output.Path().filename()));
+}
+
+TEST_F(OpenFlowTest, DialogsOfferTheirTitlesFilterAndPrompt)
+{
+    const std::unique_ptr<QFileDialog> input = MakeInputScriptDialog(nullptr, PathText(script));
+    EXPECT_EQ(input->windowTitle(), QStringLiteral("Open INPUT Resource file"));
+    EXPECT_EQ(input->nameFilters(), QStringList{QStringLiteral("Visual Studio Resource file (RC) (*.RC *.rc)")});
+    EXPECT_EQ(input->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(input->acceptMode(), QFileDialog::AcceptOpen);
+
+    OutputFolderDialog folder(nullptr, PathText(output.Path()) + QDir::separator());
+    EXPECT_EQ(folder.windowTitle(), QStringLiteral("Folder to save Qt project"));
+    EXPECT_EQ(folder.promptText(), QStringLiteral("Select Folder to save Qt .CPP, .H and .UI files"));
+    EXPECT_EQ(folder.fileMode(), QFileDialog::Directory);
+}
+
+TEST_F(OpenFlowTest, CancellingTheInputDialogEndsSilently)
+{
+    ModalScript steps;
+    steps.Then(QStringLiteral("input dialog"), IsInputDialog, Cancel);
+    Issue(ids::kFileOpen);
+    // Any further modal (a folder dialog, a message) would be reported.
+    QTest::qWait(300);
+    EXPECT_TRUE(steps.Finished()) << Report(steps);
+    EXPECT_TRUE(steps.Problems().isEmpty()) << Report(steps);
+    EXPECT_FALSE(settings::OpenSettings()->contains(settings::Key(settings::kConversion, settings::kResource)));
+}
+
+TEST_F(OpenFlowTest, CancellingTheFolderDialogKeepsOnlyTheScript)
+{
+    ModalScript steps;
+    PickScript(steps);
+    steps.Then<OutputFolderDialog>(QStringLiteral("folder dialog"), [](OutputFolderDialog* dialog) { Cancel(dialog); });
+    Issue(ids::kFileOpen);
+    QTest::qWait(300);
+    EXPECT_TRUE(steps.Finished()) << Report(steps);
+    EXPECT_TRUE(steps.Problems().isEmpty()) << Report(steps);
+    EXPECT_EQ(StoredChoice(settings::kResource), PathText(script));
+    EXPECT_FALSE(settings::OpenSettings()->contains(settings::Key(settings::kConversion, settings::kSaveFolder)));
+    EXPECT_TRUE(fs::is_empty(output.Path()));
+}
+
+TEST_F(OpenFlowTest, TypedFolderThatDoesNotExistIsRefusedAndTheDialogStays)
+{
+    QString message;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool stillOpen = false;
+    ModalScript steps;
+    PickScript(steps);
+    steps.Then<OutputFolderDialog>(QStringLiteral("type a missing folder"), [this](OutputFolderDialog* dialog) {
+        dialog->setDirectory(PathText(output.Path()));
+        NameField(dialog)->setText(QStringLiteral("not-there"));
+        PressAccept(dialog);
+    });
+    steps.Then<QMessageBox>(QStringLiteral("folder message"), [&](QMessageBox* box) {
+        message = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    steps.Then<OutputFolderDialog>(QStringLiteral("dialog again"), [&](OutputFolderDialog* dialog) {
+        stillOpen = dialog->isVisible();
+        Cancel(dialog);
+    });
+    Issue(ids::kFileOpen);
+
+    ASSERT_TRUE(steps.Finished()) << Report(steps);
+    EXPECT_EQ(message, QStringLiteral("The folder you have seleced (not-there) does not exist.\n"
+                                      "Please create the folder first or select one that already exists."));
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(fs::exists(output.Path() / "not-there"));
+    EXPECT_FALSE(settings::OpenSettings()->contains(settings::Key(settings::kConversion, settings::kSaveFolder)));
+}
+
+}  // namespace
+}  // namespace morvane::test

@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QSettings>
 
-#include "frame/frame_settings.h"
+#include "app/settings_keys.h"
 #include "frame/look_style.h"
 
 namespace morvane {
@@ -16,7 +16,7 @@ namespace {
 
 QString LookKey()
 {
-    return QString::fromLatin1(workspace::kSection) + QLatin1Char('/') + QString::fromLatin1(workspace::kApplicationLook);
+    return settings::Key(settings::kWorkspace, settings::kApplicationLook);
 }
 
 // The wait cursor for as long as a look is being installed.
@@ -38,14 +38,14 @@ void InstallLookPaint(const LookPaint& paint)
     qApp->setStyleSheet(QString::fromLatin1(paint.styleSheet));
 }
 
-unsigned ReadStoredLook(QSettings& settings)
+unsigned ReadStoredLook(QSettings& store)
 {
-    return settings.value(LookKey(), workspace::kDefaultLook).toUInt();
+    return store.value(LookKey(), settings::kDefaultLook).toUInt();
 }
 
-void WriteStoredLook(QSettings& settings, unsigned look)
+void WriteStoredLook(QSettings& store, unsigned look)
 {
-    settings.setValue(LookKey(), look);
+    store.setValue(LookKey(), look);
 }
 
 CLookSwitcher::CLookSwitcher(QMainWindow* frame, unsigned* look, QObject* parent)
@@ -85,7 +85,7 @@ void CLookSwitcher::selectLook(unsigned id)
         for (QWidget* child : m_frame->findChildren<QWidget*>())
             child->update();
     }
-    WriteStoredLook(*OpenFrameSettings(), *m_look);
+    WriteStoredLook(*settings::OpenSettings(), *m_look);
     updateMarks();
 }
 

@@ -20,8 +20,8 @@ namespace morvane {
 void InstallLookPaint(const LookPaint& paint);
 
 // The look number stored in `settings`; 210 when none is stored.
-unsigned ReadStoredLook(QSettings& settings);
-void WriteStoredLook(QSettings& settings, unsigned look);
+unsigned ReadStoredLook(QSettings& store);
+void WriteStoredLook(QSettings& store, unsigned look);
 
 class CLookSwitcher : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
-#include "frame/frame_settings.h"
+#include "app/settings_keys.h"
 #include "frame/look_style.h"
 #include "frame/look_switcher.h"
 #include "frame/look_table.h"
@@ -92,7 +92,7 @@ class LookSwitcherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OpenFrameSettings()->clear();
+        settings::OpenSettings()->clear();
         for (unsigned command : {205u, 206u, 207u, 208u, 209u, 210u, 215u, 216u, 217u, 218u}) {
             auto* action = new QAction(&frame);
             action->setData(command);
@@ -103,7 +103,7 @@ protected:
     void TearDown() override
     {
         qApp->setStyleSheet(QString());
-        OpenFrameSettings()->clear();
+        settings::OpenSettings()->clear();
     }
 
     QStringList checkedCommands() const
@@ -140,7 +140,7 @@ TEST_F(LookSwitcherTest, ChoosingALookInstallsItStoresItAndMovesTheMark)
     actionFor(217)->trigger();
     EXPECT_EQ(look, 217u);
     EXPECT_EQ(switcher.office2007Style(), kOffice2007Silver);
-    EXPECT_EQ(ReadStoredLook(*OpenFrameSettings()), 217u);
+    EXPECT_EQ(ReadStoredLook(*settings::OpenSettings()), 217u);
     EXPECT_EQ(checkedCommands(), QStringList{"217"});
     EXPECT_EQ(InstalledStyleName(), "Office 2007 Silver");
     const LookPaint& silver = PaintFor(VisualManager::Office2007, kOffice2007Silver);
@@ -149,7 +149,7 @@ TEST_F(LookSwitcherTest, ChoosingALookInstallsItStoresItAndMovesTheMark)
 
     actionFor(218)->trigger();
     EXPECT_EQ(switcher.office2007Style(), kOffice2007Aqua);
-    EXPECT_EQ(ReadStoredLook(*OpenFrameSettings()), 218u);
+    EXPECT_EQ(ReadStoredLook(*settings::OpenSettings()), 218u);
 }
 
 TEST_F(LookSwitcherTest, ChoosingTheMarkedLookAgainKeepsTheMark)
@@ -166,7 +166,7 @@ TEST_F(LookSwitcherTest, AnUnknownStoredNumberGivesOffice2007AndNoMark)
     EXPECT_EQ(look, 999u);
     EXPECT_TRUE(checkedCommands().isEmpty());
     EXPECT_EQ(InstalledStyleName(), "Office 2007 Black");
-    EXPECT_EQ(ReadStoredLook(*OpenFrameSettings()), 999u);
+    EXPECT_EQ(ReadStoredLook(*settings::OpenSettings()), 999u);
 }
 
 TEST_F(LookSwitcherTest, TheWindows7LookHasNoItemButIsInstalled)
@@ -189,11 +189,11 @@ TEST_F(LookSwitcherTest, TheOldestLooksLeaveSmartDockingInForce)
 
 TEST(StoredLook, DefaultsTo210)
 {
-    auto settings = OpenFrameSettings();
+    auto settings = settings::OpenSettings();
     settings->clear();
     EXPECT_EQ(ReadStoredLook(*settings), 210u);
     WriteStoredLook(*settings, 206);
-    EXPECT_EQ(ReadStoredLook(*OpenFrameSettings()), 206u);
+    EXPECT_EQ(ReadStoredLook(*settings::OpenSettings()), 206u);
     settings->clear();
 }
 

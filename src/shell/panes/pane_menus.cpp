@@ -9,13 +9,6 @@
 
 namespace morvane {
 
-void UpdateCommandAction(const CPaneCommandTarget& target, QAction& action)
-{
-    const int id = action.data().toInt();
-    action.setEnabled(target.HasCommandHandler(id));
-    target.OnUpdateCmdUI(id, action);
-}
-
 QMenu* BuildPaneMenu(int menuId, CPaneCommandTarget& target, QWidget* parent)
 {
     auto* menu = new QMenu(parent);

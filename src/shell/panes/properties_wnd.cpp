@@ -114,8 +114,10 @@ void CPropertiesWnd::UpdateGridFont()
 bool CPropertiesWnd::event(QEvent* event)
 {
     const bool handled = QDockWidget::event(event);
-    // A changed system setting reaches the widgets as a font or theme change.
-    if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::ThemeChange)
+    // A changed system setting reaches a top-level pane as an application font
+    // or theme change, a docked one as a font change through its main window.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationFontChange || type == QEvent::ThemeChange || type == QEvent::FontChange)
         UpdateGridFont();
     return handled;
 }

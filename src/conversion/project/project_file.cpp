@@ -1,7 +1,8 @@
 #include "project/project_file.h"
 
-#include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "project/fixed_text_file.h"
@@ -63,8 +64,9 @@ constexpr std::string_view kMainSource[] = {
 std::vector<std::string_view> DistinctNames(const DialogList& dialogs)
 {
     std::vector<std::string_view> names;
+    std::unordered_set<std::string_view> seen;
     for (const DialogInfo& dialog : dialogs) {
-        if (std::find(names.begin(), names.end(), dialog.name) == names.end()) {
+        if (seen.insert(dialog.name).second) {
             names.push_back(dialog.name);
         }
     }
@@ -77,7 +79,12 @@ std::string TargetValue(std::string_view projectName)
     if (projectName.find_first_of(" \t") == std::string_view::npos) {
         return std::string(projectName);
     }
-    return "\"" + std::string(projectName) + "\"";
+    std::string quoted;
+    quoted.reserve(projectName.size() + 2);
+    quoted += '"';
+    quoted += projectName;
+    quoted += '"';
+    return quoted;
 }
 
 }  // namespace

@@ -26,7 +26,12 @@ std::size_t LastNonBlank(std::u16string_view units)
 
 }  // namespace
 
-ScriptLineReader::ScriptLineReader(std::string_view bytes) : decoder_(bytes), window_(kWindowUnits, u'\0') {}
+// A script never decodes to more units than it has bytes, so a small script
+// gets a small window.
+ScriptLineReader::ScriptLineReader(std::string_view bytes)
+    : decoder_(bytes), window_(std::clamp(bytes.size() + 2, 2 * kBufferUnits, kWindowUnits), u'\0')
+{
+}
 
 void ScriptLineReader::Refill()
 {

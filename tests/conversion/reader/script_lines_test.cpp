@@ -169,7 +169,9 @@ TEST(ScriptLines, Utf8FormOfALineIsBounded)
     ASSERT_EQ(outcome.dialogs.size(), 1u);
     const ControlInfo& control = outcome.dialogs[0].controls.at(0);
     // "LTEXT \"" is 7 bytes; 2,045 letters of two bytes reach 4,097.
-    EXPECT_EQ(control.text, "\"" + accents.substr(0, 2045 * 2));
+    std::string expected = "\"";
+    expected += accents.substr(0, 2045 * 2);
+    EXPECT_EQ(control.text, expected);
     EXPECT_EQ(control.id, "");
     EXPECT_EQ(control.width, 0);
 }

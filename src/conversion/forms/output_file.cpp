@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kUnableToOpen = "Unable to open output file %s";
 constexpr std::string_view kUnableToWrite = "Unable to write output file %s";
+constexpr std::size_t kFlushSize = 1 << 16;
 
 std::FILE* OpenForWriting(const std::string& path)
 {
@@ -83,16 +84,31 @@ OutputFile::~OutputFile()
 
 void OutputFile::Write(std::string_view text)
 {
-    if (memory_ != nullptr) {
-        memory_->append(text);
+    if (!IsOpen()) {
         return;
     }
-    if (file_ == nullptr || writeFailed_ || text.empty()) {
+    Pending().append(text);
+    FlushBuffer(kFlushSize);
+}
+
+void OutputFile::Print(std::string_view format, std::initializer_list<FormatArg> args)
+{
+    if (!IsOpen()) {
         return;
     }
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+    AppendFormatted(Pending(), format, args);
+    FlushBuffer(kFlushSize);
+}
+
+void OutputFile::FlushBuffer(std::size_t atLeast)
+{
+    if (file_ == nullptr || buffer_.empty() || buffer_.size() < atLeast) {
+        return;
+    }
+    if (!writeFailed_ && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
         writeFailed_ = true;
     }
+    buffer_.clear();
 }
 
 bool OutputFile::Close()
@@ -104,6 +120,7 @@ bool OutputFile::Close()
     if (file_ == nullptr) {
         return false;
     }
+    FlushBuffer(1);
     const bool flushed = std::fflush(file_) == 0 && std::ferror(file_) == 0;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
@@ -119,9 +136,7 @@ bool OutputFile::Close()
 
 void PrintToFile(OutputFile& file, std::string_view format, std::initializer_list<FormatArg> args)
 {
-    std::string text;
-    AppendFormatted(text, format, args);
-    file.Write(text);
+    file.Print(format, args);
 }
 
 }  // namespace morvane

@@ -4,6 +4,7 @@
 // reported. Each writer opens, writes and closes its file through OutputFile.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
@@ -52,6 +53,8 @@ public:
     ConversionSink& Sink() const { return target_.sink; }
 
     void Write(std::string_view text);
+    // Formatted writing with "%s" and "%d" (see format_text.h).
+    void Print(std::string_view format, std::initializer_list<FormatArg> args);
 
     // Flushes and closes. A write or close error is reported with
     // "Unable to write output file %s" (unless the file is silent) and counts
@@ -59,10 +62,16 @@ public:
     bool Close();
 
 private:
+    // Where text goes before it reaches the disk: the kept file itself in
+    // memory, or a buffer written out in large pieces.
+    std::string& Pending() { return memory_ != nullptr ? *memory_ : buffer_; }
+    void FlushBuffer(std::size_t atLeast);
+
     OutputTarget& target_;
     std::string path_;
     std::FILE* file_ = nullptr;
     std::string* memory_ = nullptr;
+    std::string buffer_;
     bool silent_ = false;
     bool writeFailed_ = false;
 };

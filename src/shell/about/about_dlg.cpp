@@ -43,6 +43,9 @@ QLabel* AddText(QWidget* dialog, const char* name, const char* text, const Templ
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
+    // A caption with a system menu and a close box; no sizing, no minimising.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(kAboutCaption));
     setModal(true);
     setFixedSize(Scaled(kDialogSize).size());

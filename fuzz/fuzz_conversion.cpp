@@ -31,12 +31,19 @@ bool EndsWith(std::string_view text, std::string_view suffix)
 
 void RequireWellFormed(const std::string& path, const std::string& content)
 {
+    // The settings file rarely changes between inputs; the same bytes parse
+    // the same way, so each distinct text is parsed once.
+    static std::string lastChecked;
+    if (content == lastChecked) {
+        return;
+    }
     xmlDocPtr document = xmlReadMemory(content.data(), static_cast<int>(content.size()), path.c_str(), nullptr,
                                        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (document == nullptr) {
         std::abort();
     }
     xmlFreeDoc(document);
+    lastChecked = content;
 }
 
 }  // namespace

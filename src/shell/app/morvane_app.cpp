@@ -101,6 +101,8 @@ bool CMorvaneApp::InitInstance(const QStringList& arguments)
         QString error;
         if (!m_doc->OnOpenDocument(document, &error)) {
             ReportStartupError(QString::fromLatin1(kCannotOpenDocument).arg(QDir::toNativeSeparators(document), error));
+            // The frame was never shown: its placement must not replace the stored one.
+            m_frame.reset();
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,11 @@ bool EndsWith(std::string_view text, std::string_view suffix)
 
 void RequireWellFormed(const std::string& path, const std::string& content)
 {
-    // The settings file rarely changes between inputs; the same bytes parse
-    // the same way, so each distinct text is parsed once.
-    static std::string lastChecked;
-    if (content == lastChecked) {
+    // The main window form and the settings file rarely change between
+    // inputs; the same bytes parse the same way, so a few recent texts are
+    // remembered and not parsed again.
+    static std::set<std::string> checked;
+    if (checked.count(content) != 0) {
         return;
     }
     xmlDocPtr document = xmlReadMemory(content.data(), static_cast<int>(content.size()), path.c_str(), nullptr,
@@ -43,7 +45,10 @@ void RequireWellFormed(const std::string& path, const std::string& content)
         std::abort();
     }
     xmlFreeDoc(document);
-    lastChecked = content;
+    if (checked.size() >= 16) {
+        checked.clear();
+    }
+    checked.insert(content);
 }
 
 }  // namespace

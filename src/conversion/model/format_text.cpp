@@ -1,5 +1,6 @@
 #include "model/format_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace morvane {
@@ -7,20 +8,24 @@ namespace morvane {
 void AppendFormatted(std::string& out, std::string_view format, std::initializer_list<FormatArg> args)
 {
     auto next = args.begin();
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c != '%' || i + 1 == format.size()) {
-            out += c;
-            continue;
+    std::size_t i = 0;
+    while (i < format.size()) {
+        // Plain text up to the next percent sign goes in one piece.
+        const std::size_t percent = std::min(format.find('%', i), format.size());
+        out.append(format, i, percent - i);
+        i = percent;
+        if (i == format.size()) {
+            break;
         }
-        const char spec = format[i + 1];
+        const char spec = i + 1 < format.size() ? format[i + 1] : '\0';
         if (spec == '%') {
             out += '%';
-            ++i;
+            i += 2;
             continue;
         }
         if ((spec != 's' && spec != 'd') || next == args.end()) {
-            out += c;
+            out += '%';
+            ++i;
             continue;
         }
         if (const auto* text = std::get_if<std::string_view>(&*next)) {
@@ -31,7 +36,7 @@ void AppendFormatted(std::string& out, std::string_view format, std::initializer
             out.append(digits, result.ptr);
         }
         ++next;
-        ++i;
+        i += 2;
     }
 }
 

@@ -237,6 +237,39 @@ TEST_F(ConversionCommandTest, ProjectNameEndsAtTheLastPoint)
     }
 }
 
+TEST_F(ConversionCommandTest, PathsAreUsedAsChosenWhateverTheirLength)
+{
+    struct Case {
+        const char* label;
+        std::string inputName;
+        fs::path folderBelowOutput;
+        std::string projectName;
+    };
+    const std::string longName(120, 'n');
+    const std::vector<Case> cases = {
+        {"beyond 260 bytes", longName + ".rc", fs::path(std::string(100, 'd')) / std::string(100, 'e'), longName},
+        {"Unicode and blanks", "D\xC3\xA9mo \xE2\x98\x83.rc", "r\xC3\xA9sultat", "D\xC3\xA9mo \xE2\x98\x83"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path folder = output.Path() / c.folderBelowOutput;
+        fs::create_directories(folder);
+        const std::string input = (inputs.Path() / c.inputName).string();
+        WriteWholeFile(input, DialogWithButton("IDD_ONE"));
+        ScriptedHost chosen;
+        chosen.inputChoice = input;
+        chosen.folderChoice = folder.string();
+
+        const ConversionResult result = RunConversion(chosen);
+
+        EXPECT_EQ(result.outcome, ConversionOutcome::Converted);
+        EXPECT_EQ(result.failedFiles, 0);
+        EXPECT_EQ(result.dialogsConverted, 1);
+        EXPECT_TRUE(fs::exists(folder / (c.projectName + ".PRO")));
+        EXPECT_TRUE(fs::exists(folder / "IDD_ONE.ui"));
+    }
+}
+
 TEST_F(ConversionCommandTest, EmptyProjectNameLosesOnlyTheProjectNamedFiles)
 {
     PrepareRun(".rc", DialogWithButton("IDD_ONE"));

@@ -172,6 +172,7 @@ void CAutoHidePanes::setAutoHidden(QDockWidget* pane, bool autoHidden)
         if (pane->isFloating() || area == Qt::NoDockWidgetArea)
             return;
         hideToBar(pane, area, IsSide(area) ? pane->width() : pane->height());
+        emit changed();
         return;
     }
     if (m_slidOut == pane)
@@ -181,6 +182,7 @@ void CAutoHidePanes::setAutoHidden(QDockWidget* pane, bool autoHidden)
     m_hidden.removeIf([pane](const HiddenPane& entry) { return entry.pane == pane; });
     updateBars();
     pane->show();
+    emit changed();
 }
 
 void CAutoHidePanes::hideToBar(QDockWidget* pane, int area, int extent)

@@ -51,6 +51,10 @@ public:
     // is restored.
     void restore(QSettings& store);
 
+signals:
+    // A pane was hidden to a bar or docked again.
+    void changed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

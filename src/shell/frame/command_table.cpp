@@ -56,10 +56,28 @@ QAction* CCommandTable::action(int command) const
 
 void CCommandTable::setHandler(int command, std::function<void()> handler)
 {
+    markHandled(command);
+    connect(action(command), &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+}
+
+void CCommandTable::markHandled(int command)
+{
     QAction* target = addCommand(command);
     target->setProperty("handled", true);
-    connect(target, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
     target->setEnabled(true);
+}
+
+void CCommandTable::setUpdater(int command, std::function<void(QAction&)> updater)
+{
+    addCommand(command);
+    m_updaters.insert(command, std::move(updater));
+    updateCommands();
+}
+
+void CCommandTable::updateCommands()
+{
+    for (auto it = m_updaters.cbegin(); it != m_updaters.cend(); ++it)
+        it.value()(*action(it.key()));
 }
 
 bool CCommandTable::isHandled(int command) const

@@ -29,7 +29,14 @@ public:
 
     // Makes `handler` run when `command` is issued, and enables the command.
     void setHandler(int command, std::function<void()> handler);
+    // Enables `command`, whose action something else already answers.
+    void markHandled(int command);
     bool isHandled(int command) const;
+
+    // Makes `updater` refresh the action of `command` (its check mark, say)
+    // whenever updateCommands runs, as before a menu opens.
+    void setUpdater(int command, std::function<void(QAction&)> updater);
+    void updateCommands();
 
     // The keys of `command`; the menu text's accelerator part follows the first.
     void setShortcuts(int command, const QList<QKeySequence>& keys);
@@ -46,6 +53,7 @@ signals:
 
 private:
     QHash<int, QAction*> m_actions;
+    QHash<int, std::function<void(QAction&)>> m_updaters;
     QList<int> m_order;
 };
 

@@ -5,10 +5,12 @@
 #include <QActionEvent>
 #include <QApplication>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -39,6 +41,20 @@ ToolBarButton DecodeOne(const QString& text, bool* ok)
     *ok = commandOk && imageOk && parts.size() <= 2 && button.command >= 0 && button.userImage >= -1;
     return button;
 }
+
+// Notes an Escape key on its way to the drag that it cancels.
+class EscapeWatcher : public QObject {
+public:
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            pressed = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -222,12 +238,17 @@ void CFrameToolBar::toggleDefaultButton(const ToolBarButton& button)
         return;
     }
     // Back in its default place: after the nearest default button before it
-    // that is still on the toolbar.
+    // that is still on the toolbar, and after the separators that follow that one.
     int index = 0;
     for (const ToolBarButton& before : m_defaults) {
         if (before == button)
             break;
-        const qsizetype at = before.isSeparator() ? -1 : m_buttons.indexOf(before);
+        if (before.isSeparator()) {
+            if (index < m_buttons.size() && m_buttons[index].isSeparator())
+                ++index;
+            continue;
+        }
+        const qsizetype at = m_buttons.indexOf(before);
         if (at >= 0)
             index = int(at) + 1;
     }
@@ -362,12 +383,14 @@ void CFrameToolBar::startButtonDrag(int index)
     if (QWidget* button = widgetForAction(m_buttonActions[index]))
         drag->setPixmap(button->grab());
     m_draggedIndex = index;
+    // Escape cancels the drag; the drag's own loop takes the key, so the
+    // watcher joins once that loop runs, ahead of it.
+    EscapeWatcher escape;
+    QTimer::singleShot(0, &escape, [&escape] { qApp->installEventFilter(&escape); });
     const Qt::DropAction result = drag->exec(Qt::MoveAction);
     // A drop on this toolbar moved the button itself and cleared the index;
-    // a drop elsewhere, or off every toolbar, takes the button away here.
-    // Escape (the button still held) cancels.
-    const bool cancelled = result == Qt::IgnoreAction && (QGuiApplication::mouseButtons() & Qt::LeftButton);
-    if (m_draggedIndex >= 0 && !cancelled)
+    // a drop on another toolbar, or off every toolbar, takes it away here.
+    if (m_draggedIndex >= 0 && !escape.pressed && (result == Qt::MoveAction || result == Qt::IgnoreAction))
         removeButtonAt(m_draggedIndex);
     m_draggedIndex = -1;
 }

@@ -85,9 +85,13 @@ void CCustomizeCommandsPage::showCategory(int row)
     m_commands->clear();
     if (row < 0 || row >= m_categoryData.size())
         return;
+    // Commands without a picture keep the room for one, so the names line up.
+    QPixmap blank(m_commands->iconSize());
+    blank.fill(Qt::transparent);
     for (int command : m_categoryData[row].commands) {
         const QAction* action = m_context.commands ? m_context.commands->action(command) : nullptr;
-        auto* entry = new QListWidgetItem(action ? action->icon() : QIcon(), CCommandTable::displayName(command));
+        const QIcon icon = action && !action->icon().isNull() ? action->icon() : QIcon(blank);
+        auto* entry = new QListWidgetItem(icon, CCommandTable::displayName(command));
         entry->setData(kCommandRole, command);
         m_commands->addItem(entry);
     }

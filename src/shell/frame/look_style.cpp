@@ -42,6 +42,15 @@ QPalette LookPalette(const LookPaint& paint)
     return palette;
 }
 
+const CLookStyle* FindLookStyle(const QStyle* style)
+{
+    if (!style)
+        return nullptr;
+    if (const auto* look = qobject_cast<const CLookStyle*>(style))
+        return look;
+    return style->findChild<const CLookStyle*>();
+}
+
 CLookStyle::CLookStyle(const LookPaint& paint)
     : QProxyStyle(QStyleFactory::create(QString::fromLatin1(paint.baseStyle)))
     , m_paint(paint)
@@ -148,7 +157,7 @@ void CLookStyle::drawMenuBarItem(const QStyleOption* option, QPainter* painter, 
     int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
     flags |= proxy()->styleHint(SH_UnderlineShortcut, item, widget) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
     QPalette palette = item->palette;
-    palette.setColor(QPalette::ButtonText, Colour(m_paint.windowText));
+    palette.setColor(QPalette::ButtonText, Colour(m_paint.barText));
     if (active && !m_paint.raisedButtons)
         palette.setColor(QPalette::ButtonText, Colour(m_paint.text));
     proxy()->drawItemText(painter, item->rect, flags, palette, enabled, item->text, QPalette::ButtonText);

@@ -36,4 +36,8 @@ private:
 // The palette of `paint`, as CLookStyle::standardPalette gives it.
 QPalette LookPalette(const LookPaint& paint);
 
+// The look's style behind `style`, which may wrap it for a style sheet;
+// nullptr when no look is installed.
+const CLookStyle* FindLookStyle(const QStyle* style);
+
 }  // namespace morvane

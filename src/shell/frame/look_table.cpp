@@ -42,7 +42,7 @@ const PaintRow kPaints[] = {
     {VisualManager::Windows2000, kNoColourStyle,
      {"Windows 2000", "Windows",
       0xD4D0C8, 0x000000, 0xFFFFFF, 0x000000, 0xD4D0C8, 0x0A246A, 0xFFFFFF,
-      0xD4D0C8, 0xD4D0C8, 0x808080,
+      0xD4D0C8, 0xD4D0C8, 0x808080, 0x000000,
       0xD4D0C8, 0xFFFFFF, 0xC0BCB4,
       0x0A246A, 0xA6CAF0, 0xFFFFFF, true,
       "QStatusBar { background: #D4D0C8; }"
@@ -51,7 +51,7 @@ const PaintRow kPaints[] = {
     {VisualManager::OfficeXP, kNoColourStyle,
      {"Office XP", "Windows",
       0xF1EFE2, 0x000000, 0xFFFFFF, 0x000000, 0xEFEDDE, 0xC1D2EE, 0x000000,
-      0xF7F6F0, 0xE5E2D4, 0xA7A6AA,
+      0xF7F6F0, 0xE5E2D4, 0xA7A6AA, 0x000000,
       0xC1D2EE, 0x316AC5, 0x98B5E2,
       0xD6D3CE, 0xD6D3CE, 0x000000, false,
       "QStatusBar { background: #EFEDDE; border-top: 1px solid #A7A6AA; }"
@@ -60,7 +60,7 @@ const PaintRow kPaints[] = {
     {VisualManager::WindowsXP, kNoColourStyle,
      {"Windows XP", "Fusion",
       0xECE9D8, 0x000000, 0xFFFFFF, 0x000000, 0xECE9D8, 0x316AC5, 0xFFFFFF,
-      0xFBFAF6, 0xE3E1D5, 0xB5B2A5,
+      0xFBFAF6, 0xE3E1D5, 0xB5B2A5, 0x000000,
       0xFDFDFB, 0xCEC7B8, 0xDEDBCE,
       0x0054E3, 0x3D95FF, 0xFFFFFF, false,
       "QStatusBar { background: #ECE9D8; }"
@@ -73,7 +73,7 @@ const PaintRow kPaints[] = {
     {VisualManager::Office2003, kNoColourStyle,
      {"Office 2003", "Fusion",
       0xC3DAF9, 0x000000, 0xFFFFFF, 0x000000, 0xC3DAF9, 0xFFEEC2, 0x000000,
-      0xDDECFE, 0x81A9E2, 0x3B619C,
+      0xDDECFE, 0x81A9E2, 0x3B619C, 0x000000,
       0xFFEEC2, 0x000080, 0xFE914E,
       0x5B81D4, 0x2E4F99, 0xFFFFFF, false,
       "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #DDECFE, stop:1 #81A9E2); }"
@@ -82,7 +82,7 @@ const PaintRow kPaints[] = {
     {VisualManager::VS2005, kNoColourStyle,
      {"Visual Studio 2005", "Fusion",
       0xEEEDE5, 0x000000, 0xFFFFFF, 0x000000, 0xEEEDE5, 0xC1D2EE, 0x000000,
-      0xFCFCF9, 0xE4E2D5, 0xC5C2B8,
+      0xFCFCF9, 0xE4E2D5, 0xC5C2B8, 0x000000,
       0xC1D2EE, 0x316AC5, 0x98B5E2,
       0x3A80D6, 0x7BA9E8, 0xFFFFFF, false,
       "QStatusBar { background: #EEEDE5; }"
@@ -93,7 +93,7 @@ const PaintRow kPaints[] = {
     {VisualManager::VS2008, kNoColourStyle,
      {"Visual Studio 2008", "Fusion",
       0xE9ECF2, 0x000000, 0xFFFFFF, 0x000000, 0xE9ECF2, 0xB6BDD2, 0x000000,
-      0xFAFAFD, 0xC4CBDB, 0x9197B1,
+      0xFAFAFD, 0xC4CBDB, 0x9197B1, 0x000000,
       0xFFE7A2, 0xE5C365, 0xFFD57A,
       0x3B5E91, 0x7D9BC9, 0xFFFFFF, false,
       "QStatusBar { background: #D4DBED; border-top: 1px solid #9197B1; }"
@@ -104,21 +104,23 @@ const PaintRow kPaints[] = {
     {VisualManager::Office2007, kOffice2007Blue,
      {"Office 2007 Blue", "Fusion",
       0xC5D9F1, 0x15428B, 0xFFFFFF, 0x000000, 0xDCE7F5, 0xFFE694, 0x000000,
-      0xE3EFFF, 0xAFD2FF, 0x6593CF,
+      0xE3EFFF, 0xAFD2FF, 0x6593CF, 0x15428B,
       0xFFE694, 0xDBCE99, 0xFFAC42,
       0xE4EEFD, 0xC0D7F4, 0x15428B, false,
       "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D7E6F9, stop:1 #B5D0F2); color: #15428B; }"
+      "QStatusBar QLabel { color: #15428B; }"
       "QStatusBar::item { border: none; }"
       "QMainWindow::separator { background: #BFDBFF; width: 4px; height: 4px; }"
       "QTabBar::tab { background: #D7E6F9; border: 1px solid #8DB2E3; border-radius: 2px; padding: 3px 8px; color: #15428B; }"
       "QTabBar::tab:selected { background: #FFFFFF; }"}},
     {VisualManager::Office2007, kOffice2007Black,
      {"Office 2007 Black", "Fusion",
-      0x535353, 0xFFFFFF, 0xFFFFFF, 0x000000, 0x6B6B6B, 0xFFE694, 0x000000,
-      0x8A8A8A, 0x4C4C4C, 0x2E2E2E,
+      0xC4C4C4, 0x000000, 0xFFFFFF, 0x000000, 0xD4D4D4, 0xFFE694, 0x000000,
+      0x8A8A8A, 0x4C4C4C, 0x2E2E2E, 0xFFFFFF,
       0xFFE694, 0xC2A34B, 0xFFAC42,
       0x898989, 0x5A5A5A, 0xFFFFFF, false,
       "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6B6B6B, stop:1 #3F3F3F); color: #FFFFFF; }"
+      "QStatusBar QLabel { color: #FFFFFF; }"
       "QStatusBar::item { border: none; }"
       "QMainWindow::separator { background: #3F3F3F; width: 4px; height: 4px; }"
       "QTabBar::tab { background: #7C7C7C; border: 1px solid #2E2E2E; border-radius: 2px; padding: 3px 8px; color: #FFFFFF; }"
@@ -126,10 +128,11 @@ const PaintRow kPaints[] = {
     {VisualManager::Office2007, kOffice2007Aqua,
      {"Office 2007 Aqua", "Fusion",
       0xC4D3E2, 0x1E3C5A, 0xFFFFFF, 0x000000, 0xD6E2EC, 0xFFE694, 0x000000,
-      0xE6EEF5, 0xA9C0D6, 0x7391AF,
+      0xE6EEF5, 0xA9C0D6, 0x7391AF, 0x1E3C5A,
       0xFFE694, 0xDBCE99, 0xFFAC42,
       0xD9E5F0, 0xAEC3D7, 0x1E3C5A, false,
       "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D9E5F0, stop:1 #A9C0D6); color: #1E3C5A; }"
+      "QStatusBar QLabel { color: #1E3C5A; }"
       "QStatusBar::item { border: none; }"
       "QMainWindow::separator { background: #AEC3D7; width: 4px; height: 4px; }"
       "QTabBar::tab { background: #D9E5F0; border: 1px solid #7391AF; border-radius: 2px; padding: 3px 8px; }"
@@ -137,10 +140,11 @@ const PaintRow kPaints[] = {
     {VisualManager::Office2007, kOffice2007Silver,
      {"Office 2007 Silver", "Fusion",
       0xD1D6DF, 0x4C535C, 0xFFFFFF, 0x000000, 0xE5E9EE, 0xFFE694, 0x000000,
-      0xF3F5F8, 0xC9CFD8, 0x8B929C,
+      0xF3F5F8, 0xC9CFD8, 0x8B929C, 0x4C535C,
       0xFFE694, 0xDBCE99, 0xFFAC42,
       0xEEF0F3, 0xCDD2DA, 0x4C535C, false,
       "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEF0F3, stop:1 #C9CFD8); color: #4C535C; }"
+      "QStatusBar QLabel { color: #4C535C; }"
       "QStatusBar::item { border: none; }"
       "QMainWindow::separator { background: #C9CFD8; width: 4px; height: 4px; }"
       "QTabBar::tab { background: #E5E9EE; border: 1px solid #8B929C; border-radius: 2px; padding: 3px 8px; }"
@@ -148,7 +152,7 @@ const PaintRow kPaints[] = {
     {VisualManager::Windows7, kNoColourStyle,
      {"Windows 7", "Fusion",
       0xF0F0F0, 0x000000, 0xFFFFFF, 0x000000, 0xF0F0F0, 0x3399FF, 0xFFFFFF,
-      0xFFFFFF, 0xDCE6F4, 0xB9C9DA,
+      0xFFFFFF, 0xDCE6F4, 0xB9C9DA, 0x000000,
       0xE5F3FB, 0x7DA2CE, 0xCCE8FF,
       0xF5F9FE, 0xDCE6F4, 0x1E395B, false,
       "QStatusBar { background: #F0F0F0; border-top: 1px solid #D7D7D7; }"

@@ -53,6 +53,7 @@ struct LookPaint {
     QRgb barTop;             // menu bar and toolbars, top of their gradient
     QRgb barBottom;
     QRgb barBorder;          // line under a bar
+    QRgb barText;            // menu bar titles
     QRgb hotFill;            // toolbar button under the mouse
     QRgb hotBorder;
     QRgb pressedFill;        // toolbar button pressed or checked

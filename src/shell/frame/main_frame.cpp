@@ -5,6 +5,7 @@
 #include <span>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "frame/frame_toolbar.h"
 #include "frame/keyboard_map.h"
 #include "frame/look_switcher.h"
+#include "frame/look_table.h"
 #include "frame/pane_list_menu.h"
 #include "frame/personalized_menus.h"
 #include "frame/status_bar_panes.h"
@@ -248,6 +250,15 @@ void CMainFrame::createCustomization()
         m_commands->markHandled(id);
     }
     m_looks->attachActions(lookActions);
+    // The look items show radio marks, as their commands do.
+    auto* radioItems = new QActionGroup(this);
+    radioItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        for (QAction* item : menu->actions()) {
+            if (!item->menu() && IsLookCommand(unsigned(CommandOf(item))))
+                radioItems->addAction(item);
+        }
+    }
     connect(m_looks, &CLookSwitcher::lookChanged, m_wndOutput, &COutputWnd::UpdateFonts);
 
     m_menus = new CPersonalizedMenus(this);

@@ -7,11 +7,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyleOptionDockWidget>
 #include <QToolButton>
 
 #include "frame/auto_hide_panes.h"
+#include "frame/look_style.h"
 
 namespace morvane {
 namespace {
@@ -31,23 +31,41 @@ QToolButton* CaptionButton(QWidget* parent, const QString& name, const QString& 
 
 }  // namespace
 
-QIcon PinIcon(bool autoHidden)
+QIcon CaptionIcon(CaptionGlyph glyph, const QColor& colour)
 {
-    QPixmap pixmap(kIconSize, kIconSize);
+    QPixmap pixmap(12, 12);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (autoHidden) {
-        painter.translate(kIconSize, 0);
-        painter.rotate(90);
+    painter.setPen(colour);
+    switch (glyph) {
+    case CaptionGlyph::Float:
+        // Two windows, the front one with its title bar.
+        painter.drawLine(4, 1, 10, 1);
+        painter.drawLine(10, 1, 10, 7);
+        painter.drawLine(4, 1, 4, 4);
+        painter.drawLine(8, 7, 10, 7);
+        painter.drawRect(1, 4, 6, 6);
+        painter.drawLine(2, 5, 6, 5);
+        break;
+    case CaptionGlyph::Pin:
+    case CaptionGlyph::PinOff:
+        // A push pin, upright while docked, lying while hidden at the edge.
+        if (glyph == CaptionGlyph::PinOff) {
+            painter.translate(12, 0);
+            painter.rotate(90);
+        }
+        painter.drawRect(4, 1, 4, 5);
+        painter.drawLine(7, 2, 7, 5);
+        painter.drawLine(2, 6, 10, 6);
+        painter.drawLine(6, 7, 6, 11);
+        break;
+    case CaptionGlyph::Close:
+        painter.drawLine(2, 2, 9, 9);
+        painter.drawLine(3, 2, 10, 9);
+        painter.drawLine(9, 2, 2, 9);
+        painter.drawLine(10, 2, 3, 9);
+        break;
     }
-    // Head, collar and needle of a push pin, drawn upright.
-    painter.setPen(QColor(0x20, 0x20, 0x20));
-    painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
-    painter.drawRect(5, 1, 5, 7);
-    painter.drawLine(7, 2, 7, 7);
-    painter.drawLine(3, 8, 12, 8);
-    painter.drawLine(7, 9, 7, 14);
     return QIcon(pixmap);
 }
 
@@ -68,9 +86,7 @@ CPaneCaption::CPaneCaption(QDockWidget* pane, CAutoHidePanes* autoHide, bool inO
     layout->addWidget(m_float);
     layout->addWidget(m_pin);
     layout->addWidget(m_close);
-    m_float->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton, nullptr, pane));
-    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, pane));
-    m_pin->setIcon(PinIcon(inOverlay));
+    updateIcons();
 
     connect(m_float, &QToolButton::clicked, pane, [pane] { pane->setFloating(!pane->isFloating()); });
     connect(m_pin, &QToolButton::clicked, this, [this] {
@@ -96,6 +112,15 @@ void CPaneCaption::updateButtons()
     // Only a docked pane can hide at the frame's edge.
     m_pin->setVisible(m_autoHide && (m_inOverlay || !m_pane->isFloating()));
     m_close->setVisible(features & QDockWidget::DockWidgetClosable);
+}
+
+void CPaneCaption::updateIcons()
+{
+    const CLookStyle* look = FindLookStyle(style());
+    const QColor colour = look ? QColor::fromRgb(look->paint().captionText) : palette().color(QPalette::WindowText);
+    m_float->setIcon(CaptionIcon(CaptionGlyph::Float, colour));
+    m_pin->setIcon(CaptionIcon(m_inOverlay ? CaptionGlyph::PinOff : CaptionGlyph::Pin, colour));
+    m_close->setIcon(CaptionIcon(CaptionGlyph::Close, colour));
 }
 
 QSize CPaneCaption::sizeHint() const
@@ -143,10 +168,8 @@ void CPaneCaption::contextMenuEvent(QContextMenuEvent* event)
 
 void CPaneCaption::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::StyleChange) {
-        m_float->setIcon(style()->standardIcon(QStyle::SP_TitleBarNormalButton, nullptr, m_pane));
-        m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, m_pane));
-    }
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        updateIcons();
     QWidget::changeEvent(event);
 }
 

@@ -34,6 +34,7 @@ protected:
 
 private:
     void updateButtons();
+    void updateIcons();
 
     QDockWidget* m_pane;
     CAutoHidePanes* m_autoHide;
@@ -43,7 +44,8 @@ private:
     QToolButton* m_close;
 };
 
-// The pin pictures: upright for a docked pane, lying for an auto-hidden one.
-QIcon PinIcon(bool autoHidden);
+// The pictures of the caption buttons, drawn in the caption's text colour.
+enum class CaptionGlyph { Float, Pin, PinOff, Close };
+QIcon CaptionIcon(CaptionGlyph glyph, const QColor& colour);
 
 }  // namespace morvane

@@ -101,7 +101,10 @@ void CPersonalizedMenus::attach(QMenu* menu)
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(button, &QToolButton::clicked, this, [this, menu] { expand(menu); });
+    // Expanded once the click is over: the items then move under the mouse,
+    // and the release must not reach the one that lands there.
+    connect(button, &QToolButton::clicked, this,
+            [this, menu] { QTimer::singleShot(0, menu, [this, menu] { expand(menu); }); });
     expander->setDefaultWidget(button);
     menu->addAction(expander);
     menu->installEventFilter(this);

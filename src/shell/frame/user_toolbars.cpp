@@ -44,6 +44,7 @@ CFrameToolBar* CUserToolBars::createWithId(int id, const QString& name)
 {
     auto* toolBar = new CFrameToolBar(id, name, m_commands, m_frame);
     m_frame->addToolBar(Qt::TopToolBarArea, toolBar);
+    toolBar->show();
     m_toolBars.append(toolBar);
     std::sort(m_toolBars.begin(), m_toolBars.end(),
               [](const CFrameToolBar* a, const CFrameToolBar* b) { return a->id() < b->id(); });

@@ -80,12 +80,8 @@ TEST(LookTable, TheElevenLooksAreDrawnDifferently)
 // The installed look's style, under the style-sheet wrapper when there is one.
 QString InstalledStyleName()
 {
-    QStyle* style = QApplication::style();
-    if (auto* look = qobject_cast<CLookStyle*>(style))
-        return look->objectName();
-    if (auto* look = style->findChild<CLookStyle*>())
-        return look->objectName();
-    return {};
+    const CLookStyle* look = FindLookStyle(QApplication::style());
+    return look ? look->objectName() : QString();
 }
 
 class LookSwitcherTest : public ::testing::Test {

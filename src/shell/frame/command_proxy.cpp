@@ -3,12 +3,14 @@
 
 #include <QAction>
 
+#include "frame/command_table.h"
+
 namespace morvane {
 
 QAction* CreateCommandProxy(QAction* source, int command, QObject* parent)
 {
     auto* proxy = new QAction(parent);
-    proxy->setProperty("command", command);
+    proxy->setProperty(kCommandProperty, command);
     proxy->setData(command);
     proxy->setObjectName(source->objectName());
     auto mirror = [proxy, source] {

@@ -11,8 +11,6 @@
 namespace morvane {
 namespace {
 
-const char kCommandProperty[] = "command";
-
 QString MenuText(int command)
 {
     if (const char* text = FindMenuText(command))
@@ -92,7 +90,8 @@ void CCommandTable::setShortcuts(int command, const QList<QKeySequence>& keys)
     target->setShortcuts(keys);
     const QString text = target->text();
     const QString label = text.section(QLatin1Char('\t'), 0, 0);
-    target->setText(keys.isEmpty() ? label : label + QLatin1Char('\t') + keys.first().toString(QKeySequence::NativeText));
+    target->setText(
+        keys.isEmpty() ? label : label + QLatin1Char('\t') + keys.first().toString(QKeySequence::NativeText));
 }
 
 QList<QKeySequence> CCommandTable::defaultShortcuts(int command)

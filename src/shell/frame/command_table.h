@@ -57,6 +57,10 @@ private:
     QList<int> m_order;
 };
 
+// The property by which an action (a command's own, or a menu item or
+// button standing in for it) carries its command number.
+inline constexpr char kCommandProperty[] = "command";
+
 // The command number an action carries; 0 for actions that are no command.
 int CommandOf(const QAction* action);
 

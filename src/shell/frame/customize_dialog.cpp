@@ -96,7 +96,8 @@ QMenu* CToolBarsCustomizeDialog::createButtonMenu(CFrameToolBar* toolBar, int in
     if (index < 0 || index >= buttons.size())
         return menu;
     const ToolBarButton button = buttons[index];
-    QAction* reset = menu->addAction(tr("Reset to Default"), toolBar, [toolBar, index] { toolBar->setButtonImage(index, -1); });
+    QAction* reset
+        = menu->addAction(tr("Reset to Default"), toolBar, [toolBar, index] { toolBar->setButtonImage(index, -1); });
     reset->setEnabled(button.userImage >= 0);
     menu->addAction(tr("&Delete"), toolBar, [toolBar, index] { toolBar->removeButtonAt(index); });
     const bool groupStarts = index > 0 && buttons[index - 1].isSeparator();
@@ -114,8 +115,8 @@ QMenu* CToolBarsCustomizeDialog::createButtonMenu(CFrameToolBar* toolBar, int in
         QMenu* images = menu->addMenu(tr("User-defined Image"));
         images->setObjectName(QStringLiteral("userImages"));
         for (int image = 0; image < m_context.userImages->count(); ++image) {
-            QAction* choice = images->addAction(m_context.userImages->icon(image), tr("Image %1").arg(image + 1), toolBar,
-                                                [toolBar, index, image] { toolBar->setButtonImage(index, image); });
+            QAction* choice = images->addAction(m_context.userImages->icon(image), tr("Image %1").arg(image + 1),
+                toolBar, [toolBar, index, image] { toolBar->setButtonImage(index, image); });
             choice->setCheckable(true);
             choice->setChecked(button.userImage == image);
         }

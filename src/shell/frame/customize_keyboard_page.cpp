@@ -132,7 +132,8 @@ void CCustomizeKeyboardPage::removeSelectedKeys()
     const QListWidgetItem* item = m_keys->currentItem();
     if (!m_context.commands || !item)
         return;
-    RemoveKeys(*m_context.commands, selectedCommand(), QKeySequence::fromString(item->text(), QKeySequence::NativeText));
+    RemoveKeys(
+        *m_context.commands, selectedCommand(), QKeySequence::fromString(item->text(), QKeySequence::NativeText));
     changed();
 }
 

@@ -146,7 +146,8 @@ void CCustomizeToolBarsPage::askNewName()
         return;
     const QString proposal = tr("Custom %1").arg(id - ids::kUserToolBarFirst + 1);
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("New Toolbar"), tr("Toolbar name:"), QLineEdit::Normal, proposal, &ok);
+    const QString name
+        = QInputDialog::getText(this, tr("New Toolbar"), tr("Toolbar name:"), QLineEdit::Normal, proposal, &ok);
     if (ok)
         createToolBar(name);
 }

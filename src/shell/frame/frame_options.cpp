@@ -8,23 +8,16 @@
 #include "frame/workspace_keys.h"
 
 namespace morvane {
-namespace {
-
-QString OptionKey(const char* option)
-{
-    return settings::Key(settings::kWorkspace, workspace::kOptions) + QLatin1Char('/') + QLatin1String(option);
-}
-
-}  // namespace
-
 FrameOptions ReadFrameOptions(QSettings& store)
 {
     const FrameOptions defaults;
     FrameOptions options;
-    options.largeIcons = store.value(OptionKey("LargeIcons"), defaults.largeIcons).toBool();
-    options.screenTips = store.value(OptionKey("ScreenTips"), defaults.screenTips).toBool();
-    options.shortcutKeysInTips = store.value(OptionKey("ShortcutKeysInTips"), defaults.shortcutKeysInTips).toBool();
-    const int animation = store.value(OptionKey("MenuAnimation"), int(defaults.menuAnimation)).toInt();
+    options.largeIcons = store.value(workspace::OptionKey(workspace::kLargeIcons), defaults.largeIcons).toBool();
+    options.screenTips = store.value(workspace::OptionKey(workspace::kScreenTips), defaults.screenTips).toBool();
+    options.shortcutKeysInTips
+        = store.value(workspace::OptionKey(workspace::kShortcutKeysInTips), defaults.shortcutKeysInTips).toBool();
+    const int animation
+        = store.value(workspace::OptionKey(workspace::kMenuAnimation), int(defaults.menuAnimation)).toInt();
     options.menuAnimation = animation >= int(MenuAnimation::None) && animation <= int(MenuAnimation::Fade)
                                 ? MenuAnimation(animation)
                                 : defaults.menuAnimation;
@@ -33,10 +26,10 @@ FrameOptions ReadFrameOptions(QSettings& store)
 
 void WriteFrameOptions(QSettings& store, const FrameOptions& options)
 {
-    store.setValue(OptionKey("LargeIcons"), options.largeIcons);
-    store.setValue(OptionKey("ScreenTips"), options.screenTips);
-    store.setValue(OptionKey("ShortcutKeysInTips"), options.shortcutKeysInTips);
-    store.setValue(OptionKey("MenuAnimation"), int(options.menuAnimation));
+    store.setValue(workspace::OptionKey(workspace::kLargeIcons), options.largeIcons);
+    store.setValue(workspace::OptionKey(workspace::kScreenTips), options.screenTips);
+    store.setValue(workspace::OptionKey(workspace::kShortcutKeysInTips), options.shortcutKeysInTips);
+    store.setValue(workspace::OptionKey(workspace::kMenuAnimation), int(options.menuAnimation));
 }
 
 void ApplyMenuAnimation(MenuAnimation animation)

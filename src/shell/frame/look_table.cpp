@@ -107,11 +107,13 @@ const PaintRow kPaints[] = {
       0xE3EFFF, 0xAFD2FF, 0x6593CF, 0x15428B,
       0xFFE694, 0xDBCE99, 0xFFAC42,
       0xE4EEFD, 0xC0D7F4, 0x15428B, false,
-      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D7E6F9, stop:1 #B5D0F2); color: #15428B; }"
+      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D7E6F9, stop:1 #B5D0F2);"
+      " color: #15428B; }"
       "QStatusBar QLabel { color: #15428B; }"
       "QStatusBar::item { border: none; }"
       "QMainWindow::separator { background: #BFDBFF; width: 4px; height: 4px; }"
-      "QTabBar::tab { background: #D7E6F9; border: 1px solid #8DB2E3; border-radius: 2px; padding: 3px 8px; color: #15428B; }"
+      "QTabBar::tab { background: #D7E6F9; border: 1px solid #8DB2E3; border-radius: 2px; padding: 3px 8px;"
+      " color: #15428B; }"
       "QTabBar::tab:selected { background: #FFFFFF; }"}},
     {VisualManager::Office2007, kOffice2007Black,
      {"Office 2007 Black", "Fusion",
@@ -119,11 +121,13 @@ const PaintRow kPaints[] = {
       0x8A8A8A, 0x4C4C4C, 0x2E2E2E, 0xFFFFFF,
       0xFFE694, 0xC2A34B, 0xFFAC42,
       0x898989, 0x5A5A5A, 0xFFFFFF, false,
-      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6B6B6B, stop:1 #3F3F3F); color: #FFFFFF; }"
+      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6B6B6B, stop:1 #3F3F3F);"
+      " color: #FFFFFF; }"
       "QStatusBar QLabel { color: #FFFFFF; }"
       "QStatusBar::item { border: none; }"
       "QMainWindow::separator { background: #3F3F3F; width: 4px; height: 4px; }"
-      "QTabBar::tab { background: #7C7C7C; border: 1px solid #2E2E2E; border-radius: 2px; padding: 3px 8px; color: #FFFFFF; }"
+      "QTabBar::tab { background: #7C7C7C; border: 1px solid #2E2E2E; border-radius: 2px; padding: 3px 8px;"
+      " color: #FFFFFF; }"
       "QTabBar::tab:selected { background: #E6E6E6; color: #000000; }"}},
     {VisualManager::Office2007, kOffice2007Aqua,
      {"Office 2007 Aqua", "Fusion",
@@ -131,7 +135,8 @@ const PaintRow kPaints[] = {
       0xE6EEF5, 0xA9C0D6, 0x7391AF, 0x1E3C5A,
       0xFFE694, 0xDBCE99, 0xFFAC42,
       0xD9E5F0, 0xAEC3D7, 0x1E3C5A, false,
-      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D9E5F0, stop:1 #A9C0D6); color: #1E3C5A; }"
+      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D9E5F0, stop:1 #A9C0D6);"
+      " color: #1E3C5A; }"
       "QStatusBar QLabel { color: #1E3C5A; }"
       "QStatusBar::item { border: none; }"
       "QMainWindow::separator { background: #AEC3D7; width: 4px; height: 4px; }"
@@ -143,7 +148,8 @@ const PaintRow kPaints[] = {
       0xF3F5F8, 0xC9CFD8, 0x8B929C, 0x4C535C,
       0xFFE694, 0xDBCE99, 0xFFAC42,
       0xEEF0F3, 0xCDD2DA, 0x4C535C, false,
-      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEF0F3, stop:1 #C9CFD8); color: #4C535C; }"
+      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEF0F3, stop:1 #C9CFD8);"
+      " color: #4C535C; }"
       "QStatusBar QLabel { color: #4C535C; }"
       "QStatusBar::item { border: none; }"
       "QMainWindow::separator { background: #C9CFD8; width: 4px; height: 4px; }"

@@ -145,7 +145,7 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     menuBar()->setObjectName(QStringLiteral("menuBar"));
-    menuBar()->setProperty("windowId", ids::kWndMenuBar);
+    menuBar()->setProperty(kWindowIdProperty, ids::kWndMenuBar);
     for (const MenuItem& top : FindMenu(ids::kMainFrame)) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(top.text));
         menu->setObjectName(QString::fromUtf8(top.text));
@@ -194,7 +194,7 @@ void CMainFrame::prepareToolBar(CFrameToolBar* toolBar)
 void CMainFrame::createStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("statusBar"));
-    statusBar()->setProperty("windowId", ids::kWndStatusBar);
+    statusBar()->setProperty(kWindowIdProperty, ids::kWndStatusBar);
     statusBar()->setSizeGripEnabled(false);
     m_statusPanes = new CStatusBarPanes(statusBar());
 }
@@ -222,7 +222,7 @@ void CMainFrame::createDockWindows()
         {m_wndOutput, ids::kWndOutput}, {m_wndProperties, ids::kWndProperties},
     };
     for (const auto& [pane, id] : panes) {
-        pane->setProperty("windowId", id);
+        pane->setProperty(kWindowIdProperty, id);
         pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                           QDockWidget::DockWidgetFloatable);
         pane->setAllowedAreas(kAnySide);

@@ -19,7 +19,7 @@ QList<T*> ByWindowId(QMainWindow* frame)
 {
     QList<T*> children = frame->findChildren<T*>(Qt::FindDirectChildrenOnly);
     std::stable_sort(children.begin(), children.end(), [](const T* a, const T* b) {
-        return a->property("windowId").toInt() < b->property("windowId").toInt();
+        return a->property(kWindowIdProperty).toInt() < b->property(kWindowIdProperty).toInt();
     });
     return children;
 }

@@ -13,6 +13,10 @@ namespace morvane {
 
 class CAutoHidePanes;
 
+// The property carrying the window id of the frame's toolbars and panes; the
+// list shows them in the order of these ids.
+inline constexpr char kWindowIdProperty[] = "windowId";
+
 // Replaces the contents of `menu` by the list of `frame`'s toolbars (by
 // window id) and panes (by window id), then a separator and `customize`.
 // An auto-hidden pane counts as shown.

@@ -18,13 +18,6 @@
 namespace morvane {
 namespace {
 
-const char kExpanderProperty[] = "menuExpander";
-
-QString OptionKey(const char* option)
-{
-    return settings::Key(settings::kWorkspace, workspace::kOptions) + QLatin1Char('/') + QLatin1String(option);
-}
-
 // The double arrow at the foot of a personalised menu.
 QIcon ExpanderIcon()
 {
@@ -42,7 +35,7 @@ QIcon ExpanderIcon()
 QWidgetAction* FindExpander(const QMenu* menu)
 {
     for (QAction* action : menu->actions()) {
-        if (action->property(kExpanderProperty).toBool())
+        if (action->property(kMenuExpanderProperty).toBool())
             return qobject_cast<QWidgetAction*>(action);
     }
     return nullptr;
@@ -54,7 +47,7 @@ void TidySeparators(QMenu* menu)
     QAction* pending = nullptr;
     bool itemBefore = false;
     for (QAction* action : menu->actions()) {
-        if (action->property(kExpanderProperty).toBool())
+        if (action->property(kMenuExpanderProperty).toBool())
             continue;
         if (action->isSeparator()) {
             action->setVisible(false);
@@ -93,7 +86,7 @@ void CPersonalizedMenus::attach(QMenu* menu)
             attach(action->menu());
     }
     auto* expander = new QWidgetAction(menu);
-    expander->setProperty(kExpanderProperty, true);
+    expander->setProperty(kMenuExpanderProperty, true);
     auto* button = new QToolButton(menu);
     button->setObjectName(QStringLiteral("menuExpander"));
     button->setIcon(ExpanderIcon());
@@ -159,7 +152,7 @@ bool CPersonalizedMenus::applyTo(QMenu* menu)
     bool anyShown = false;
     bool anyHidden = false;
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || action->property(kExpanderProperty).toBool())
+        if (action->isSeparator() || action->property(kMenuExpanderProperty).toBool())
             continue;
         bool shown = true;
         if (QMenu* submenu = action->menu())
@@ -206,21 +199,22 @@ void CPersonalizedMenus::save(QSettings& store) const
     for (int command : used)
         texts.append(QString::number(command));
     store.setValue(settings::Key(settings::kWorkspace, workspace::kUsedCommands), texts);
-    store.setValue(OptionKey("AlwaysShowFullMenus"), m_alwaysFull);
-    store.setValue(OptionKey("ShowFullMenusAfterDelay"), m_fullAfterDelay);
+    store.setValue(workspace::OptionKey(workspace::kAlwaysShowFullMenus), m_alwaysFull);
+    store.setValue(workspace::OptionKey(workspace::kShowFullMenusAfterDelay), m_fullAfterDelay);
 }
 
 void CPersonalizedMenus::restore(QSettings& store)
 {
     m_used.clear();
-    for (const QString& text : store.value(settings::Key(settings::kWorkspace, workspace::kUsedCommands)).toStringList()) {
+    for (const QString& text :
+        store.value(settings::Key(settings::kWorkspace, workspace::kUsedCommands)).toStringList()) {
         bool ok = false;
         const int command = text.toInt(&ok);
         if (ok)
             m_used.insert(command);
     }
-    m_alwaysFull = store.value(OptionKey("AlwaysShowFullMenus"), false).toBool();
-    m_fullAfterDelay = store.value(OptionKey("ShowFullMenusAfterDelay"), true).toBool();
+    m_alwaysFull = store.value(workspace::OptionKey(workspace::kAlwaysShowFullMenus), false).toBool();
+    m_fullAfterDelay = store.value(workspace::OptionKey(workspace::kShowFullMenusAfterDelay), true).toBool();
 }
 
 }  // namespace morvane

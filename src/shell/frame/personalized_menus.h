@@ -64,6 +64,9 @@ private:
     bool m_expanded = false;
 };
 
+// Set to true on the expander item at the foot of each personalised menu.
+inline constexpr char kMenuExpanderProperty[] = "menuExpander";
+
 // Set to true on a menu whose items are always shown (the toolbar and pane list).
 inline constexpr char kNotPersonalizedProperty[] = "notPersonalized";
 

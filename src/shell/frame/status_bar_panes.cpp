@@ -41,7 +41,6 @@ CStatusBarPanes::CStatusBarPanes(QStatusBar* bar, LockReader reader)
     for (const IndicatorRow& row : kIndicators) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("indicator%1").arg(row.id));
-        label->setProperty("windowId", row.id);
         label->setAlignment(Qt::AlignCenter);
         // Room for the text whether it shows or not, so the bar never jumps.
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(LoadString(row.id)) + 8);
@@ -65,9 +64,9 @@ void CStatusBarPanes::refresh()
 
 QLabel* CStatusBarPanes::indicator(int id) const
 {
-    for (QLabel* label : m_indicators) {
-        if (label->property("windowId").toInt() == id)
-            return label;
+    for (qsizetype i = 0; i < m_indicators.size(); ++i) {
+        if (kIndicators[i].id == id)
+            return m_indicators[i];
     }
     return nullptr;
 }

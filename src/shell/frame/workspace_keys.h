@@ -3,6 +3,10 @@
 // the toolbars, keys and menus.
 #pragma once
 
+#include <QString>
+
+#include "app/settings_keys.h"
+
 namespace morvane::workspace {
 
 inline constexpr char kUserToolBars[] = "UserToolBars";      // array: Id, Name, Buttons
@@ -11,5 +15,19 @@ inline constexpr char kAutoHidePanes[] = "AutoHidePanes";    // "pane:area:exten
 inline constexpr char kKeyboard[] = "Keyboard";              // group: command -> its keys
 inline constexpr char kUsedCommands[] = "UsedCommands";      // commands the menus show from now on
 inline constexpr char kOptions[] = "Options";                // group: the dialog's option checks
+
+// The entries of the options group.
+inline constexpr char kAlwaysShowFullMenus[] = "AlwaysShowFullMenus";
+inline constexpr char kShowFullMenusAfterDelay[] = "ShowFullMenusAfterDelay";
+inline constexpr char kLargeIcons[] = "LargeIcons";
+inline constexpr char kScreenTips[] = "ScreenTips";
+inline constexpr char kShortcutKeysInTips[] = "ShortcutKeysInTips";
+inline constexpr char kMenuAnimation[] = "MenuAnimation";
+
+// "Workspace/Options/<option>".
+inline QString OptionKey(const char* option)
+{
+    return settings::Key(settings::kWorkspace, kOptions) + QLatin1Char('/') + QLatin1String(option);
+}
 
 }  // namespace morvane::workspace

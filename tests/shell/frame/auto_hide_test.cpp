@@ -42,7 +42,7 @@ struct Window {
     {
         auto* pane = new QDockWidget(QString::fromLatin1(title), &frame);
         pane->setObjectName(QStringLiteral("pane%1").arg(id));
-        pane->setProperty("windowId", id);
+        pane->setProperty(kWindowIdProperty, id);
         pane->setWidget(new QLabel(QStringLiteral("content of %1").arg(title)));
         frame.addDockWidget(area, pane);
         return pane;

@@ -80,7 +80,8 @@ TEST_F(CustomizeDialogTest, ItHasItsFivePagesAndTheMenuCommandsByCategory)
     commands->commandList()->setCurrentRow(3);
     EXPECT_EQ(commands->description()->text(), "Description: Save the active document with a new name");
     commands->categoryList()->setCurrentRow(2);
-    EXPECT_EQ(Texts(*commands->commandList()).mid(0, 3), (QStringList{"Toggle Status Bar", "Windows 2000", "Office XP"}));
+    EXPECT_EQ(
+        Texts(*commands->commandList()).mid(0, 3), (QStringList{"Toggle Status Bar", "Windows 2000", "Office XP"}));
 
     // A dragged command carries its number for the toolbars.
     commands->categoryList()->setCurrentRow(0);
@@ -172,8 +173,8 @@ TEST_F(CustomizeDialogTest, TheMenuPageListsTheRegisteredContextMenus)
     EXPECT_EQ(Texts(*page->contextMenuItems()), (QStringList{"Cut    Ctrl+X", "Copy    Ctrl+C", "Paste    Ctrl+V"}));
     page->contextMenuBox()->setCurrentIndex(1);
     EXPECT_EQ(Texts(*page->contextMenuItems()),
-              (QStringList{"Open", "Open With....", "--------", "Compile", "--------", "Cut    Ctrl+X", "Copy    Ctrl+C",
-                           "Remove", "--------", "Properties..."}));
+        (QStringList{"Open", "Open With....", "--------", "Compile", "--------", "Cut    Ctrl+X", "Copy    Ctrl+C",
+            "Remove", "--------", "Properties..."}));
 }
 
 TEST_F(CustomizeDialogTest, OptionsChangeTheToolbarsAndMenusAndAreKept)

@@ -68,7 +68,10 @@ protected:
         return event.isAccepted();
     }
 
-    QPoint centreOf(int index) const { return toolBar->widgetForAction(toolBar->buttonAction(index))->geometry().center(); }
+    QPoint centreOf(int index) const
+    {
+        return toolBar->widgetForAction(toolBar->buttonAction(index))->geometry().center();
+    }
 
     QMainWindow frame;
     CCommandTable commands;

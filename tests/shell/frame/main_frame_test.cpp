@@ -45,7 +45,7 @@ void PrintTo(const MenuEntry& e, std::ostream* os)
 
 bool IsExpander(const QAction* action)
 {
-    return action->property("menuExpander").toBool();
+    return action->property(kMenuExpanderProperty).toBool();
 }
 
 // Every entry under `menu`, depth first; the toolbar and pane list is left
@@ -289,8 +289,9 @@ TEST_F(MainFrameTest, PanesStartInTheirPlacesWithClassViewTheActiveTab)
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Class View");
     EXPECT_FALSE(frame().FileView()->visibleRegion().isEmpty() && frame().ClassView()->visibleRegion().isEmpty());
-    for (QDockWidget* pane : {static_cast<QDockWidget*>(frame().FileView()), static_cast<QDockWidget*>(frame().ClassView()),
-                              static_cast<QDockWidget*>(frame().OutputWnd()), static_cast<QDockWidget*>(frame().PropertiesWnd())}) {
+    for (QDockWidget* pane :
+        {static_cast<QDockWidget*>(frame().FileView()), static_cast<QDockWidget*>(frame().ClassView()),
+            static_cast<QDockWidget*>(frame().OutputWnd()), static_cast<QDockWidget*>(frame().PropertiesWnd())}) {
         SCOPED_TRACE(pane->windowTitle().toStdString());
         EXPECT_TRUE(pane->features().testFlag(QDockWidget::DockWidgetFloatable));
         EXPECT_TRUE(pane->features().testFlag(QDockWidget::DockWidgetClosable));
@@ -370,11 +371,12 @@ TEST_F(MainFrameTest, AUsedCommandJoinsTheShortMenuAlsoAfterARestart)
 
     MenuItem(205)->trigger();
     emit looks->aboutToShow();
-    EXPECT_EQ(Entries(*looks), (QStringList{"Windows &2000 [x]", "Office 200&3", "Visual Studio 200&5", "Office 200&7"}));
+    const QStringList used = QStringList{"Windows &2000 [x]"} + basic;
+    EXPECT_EQ(Entries(*looks), used);
     Restart();
     looks = frame().menuBar()->findChild<QMenu*>("&Application Look");
     emit looks->aboutToShow();
-    EXPECT_EQ(Entries(*looks), (QStringList{"Windows &2000 [x]", "Office 200&3", "Visual Studio 200&5", "Office 200&7"}));
+    EXPECT_EQ(Entries(*looks), used);
 }
 
 TEST_F(MainFrameTest, TheLookMenuMarksTheLookAndTheChoiceSurvivesARestart)

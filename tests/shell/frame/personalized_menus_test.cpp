@@ -27,7 +27,7 @@ QStringList Shown(const QMenu& menu)
     for (const QAction* action : menu.actions()) {
         if (!action->isVisible())
             continue;
-        if (action->property("menuExpander").toBool())
+        if (action->property(kMenuExpanderProperty).toBool())
             shown.append(">>");
         else
             shown.append(action->isSeparator() ? QStringLiteral("-") : action->text());

@@ -107,7 +107,7 @@ bool CMorvaneApp::InitInstance(const QStringList& arguments)
         }
     }
 
-    LoadWorkspace();
+    SizeForFirstStart();
     m_frame->show();
     return true;
 }
@@ -117,7 +117,7 @@ int CMorvaneApp::ExitInstance()
     if (m_settings == nullptr)
         return 0;
     if (m_frame != nullptr)
-        SaveWorkspace();
+        m_frame->SaveWorkspace();
     m_recentFiles.WriteList(*m_settings);
     if (m_nPreviewPages != 0)
         m_settings->setValue(settings::Key(settings::kSettings, settings::kPreviewPages), m_nPreviewPages);
@@ -131,24 +131,14 @@ void CMorvaneApp::PreLoadState()
     m_contextMenus.AddMenu(LoadString(ids::kStrExplorer), ids::kPopupExplorer);
 }
 
-void CMorvaneApp::LoadWorkspace()
+// The frame restores its own placement and layout; only a first start, with
+// nothing stored, needs a size: three quarters of the screen.
+void CMorvaneApp::SizeForFirstStart()
 {
-    const QByteArray placement =
-        m_settings->value(settings::Key(settings::kWorkspace, settings::kWindowPlacement)).toByteArray();
-    const QByteArray layout = m_settings->value(settings::Key(settings::kWorkspace, settings::kDockingLayout)).toByteArray();
-    if (placement.isEmpty() || !m_frame->restoreGeometry(placement)) {
-        // First start: three quarters of the screen, as a new window takes.
-        if (const QScreen* screen = m_frame->screen())
-            m_frame->resize(screen->availableGeometry().size() * 3 / 4);
-    }
-    if (!layout.isEmpty())
-        m_frame->restoreState(layout);
-}
-
-void CMorvaneApp::SaveWorkspace()
-{
-    m_settings->setValue(settings::Key(settings::kWorkspace, settings::kWindowPlacement), m_frame->saveGeometry());
-    m_settings->setValue(settings::Key(settings::kWorkspace, settings::kDockingLayout), m_frame->saveState());
+    if (m_settings->contains(settings::Key(settings::kWorkspace, settings::kWindowPlacement)))
+        return;
+    if (const QScreen* screen = m_frame->screen())
+        m_frame->resize(screen->availableGeometry().size() * 3 / 4);
 }
 
 void CMorvaneApp::ReportStartupError(const QString& message)

@@ -69,8 +69,7 @@ public slots:
     void OnFilePrintSetup();
 
 private:
-    void LoadWorkspace();
-    void SaveWorkspace();
+    void SizeForFirstStart();
     void ReportStartupError(const QString& message);
 
     std::unique_ptr<QSettings> m_settings;

@@ -4,6 +4,7 @@
 
 #include <QMenu>
 
+#include "frame/menu_images.h"
 #include "panes/class_view_menu_button.h"
 #include "panes/pane_client.h"
 #include "panes/pane_menus.h"
@@ -78,7 +79,7 @@ CClassView::CClassView(QWidget* parent) : QDockWidget(parent), m_nSortCommand(id
 
     m_sortMenu = BuildPaneMenu(ids::kMenuSorting, *this, this);
     m_sortButton = new CClassViewMenuButton(m_sortMenu, m_wndToolBar);
-    m_sortButton->SetImage(SortCommandPicture(static_cast<int>(m_nSortCommand)));
+    m_sortButton->SetImage(MenuImage(static_cast<int>(m_nSortCommand)));
     m_wndToolBar->ReplaceButton(ids::kClassViewSort, m_sortButton);
     m_wndToolBar->UpdateCommandStates();
 
@@ -137,7 +138,7 @@ void CClassView::OnSort(int id)
     if (static_cast<unsigned>(id) == m_nSortCommand)
         return;
     m_nSortCommand = static_cast<unsigned>(id);
-    m_sortButton->SetImage(SortCommandPicture(id));
+    m_sortButton->SetImage(MenuImage(id));
     m_wndToolBar->update();
 }
 

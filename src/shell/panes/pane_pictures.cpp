@@ -35,11 +35,6 @@ constexpr StripFile kStripFiles[] = {
     {PaneStrip::PropertiesToolBar, ":/panes/properties_toolbar.png"},
 };
 
-// The menu image collection holds the sort pictures in this order.
-constexpr int kSortPictureOrder[] = {
-    ids::kSortAlphabetic, ids::kSortByType, ids::kSortByAccess, ids::kSortGroupByType,
-};
-
 constexpr int kPaneIconOrder[] = {
     ids::kWndFileView, ids::kWndClassView, ids::kWndOutput, ids::kWndProperties,
 };
@@ -75,11 +70,6 @@ QList<QIcon> LoadPaneStrip(PaneStrip strip)
             return CutStrip(file.path);
     }
     return {};
-}
-
-QIcon SortCommandPicture(int command)
-{
-    return PictureAt(":/panes/sort_commands.png", kSortPictureOrder, command);
 }
 
 QIcon PaneIcon(int paneId)

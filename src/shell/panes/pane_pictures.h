@@ -18,10 +18,6 @@ enum class PaneStrip {
 // The images of `strip`, left to right.
 QList<QIcon> LoadPaneStrip(PaneStrip strip);
 
-// The menu picture of sort command `command` (145 to 148); a null icon for any
-// other command.
-QIcon SortCommandPicture(int command);
-
 // The small icon of the pane with window id `paneId` (133, 134, 149, 150).
 QIcon PaneIcon(int paneId);
 

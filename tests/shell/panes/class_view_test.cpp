@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/menu_images.h"
 #include "panes/class_view_menu_button.h"
 #include "panes/pane_pictures.h"
 #include "panes/pane_toolbar.h"
@@ -94,7 +95,7 @@ TEST(ClassView, SortButtonMovesTheMarkAndPictureOnlyForANewCommand)
     CClassView pane;
     EXPECT_EQ(pane.SortCommand(), 145u);
     EXPECT_EQ(CheckedSortCommands(pane), std::vector<int>{145});
-    EXPECT_TRUE(SamePicture(pane.SortButton().icon(), SortCommandPicture(145)));
+    EXPECT_TRUE(SamePicture(pane.SortButton().icon(), MenuImage(145)));
 
     // Each step chooses a menu item; the expected command is the one marked afterwards.
     struct Step {
@@ -108,7 +109,7 @@ TEST(ClassView, SortButtonMovesTheMarkAndPictureOnlyForANewCommand)
         SortItem(pane, step.chosen)->trigger();
         EXPECT_EQ(pane.SortCommand(), step.expected) << step.chosen;
         EXPECT_EQ(CheckedSortCommands(pane), std::vector<int>{static_cast<int>(step.expected)}) << step.chosen;
-        EXPECT_TRUE(SamePicture(pane.SortButton().icon(), SortCommandPicture(static_cast<int>(step.expected))))
+        EXPECT_TRUE(SamePicture(pane.SortButton().icon(), MenuImage(static_cast<int>(step.expected))))
             << step.chosen;
         if (before == step.expected) {
             EXPECT_EQ(pane.SortButton().icon().cacheKey(), pictureBefore)
@@ -121,10 +122,10 @@ TEST(ClassView, SortPicturesDifferFromEachOther)
 {
     const int commands[] = {145, 146, 147, 148};
     for (int a : commands) {
-        ASSERT_FALSE(SortCommandPicture(a).isNull()) << a;
+        ASSERT_FALSE(MenuImage(a).isNull()) << a;
         for (int b : commands) {
             if (a != b) {
-                EXPECT_FALSE(SamePicture(SortCommandPicture(a), SortCommandPicture(b))) << a << " " << b;
+                EXPECT_FALSE(SamePicture(MenuImage(a), MenuImage(b))) << a << " " << b;
             }
         }
     }

@@ -129,10 +129,18 @@ ScriptDecoder::ScriptDecoder(std::string_view bytes) : body_(bytes)
             return;
         }
     }
-    if (const void* zero = std::memchr(bytes.data(), 0, bytes.size())) {
-        // ASCII text in UTF-16LE has its zero bytes at odd offsets.
-        const auto offset = static_cast<const char*>(zero) - bytes.data();
-        encoding_ = offset % 2 == 1 ? ScriptEncoding::Utf16Le : ScriptEncoding::Utf16Be;
+    if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr) {
+        // ASCII text in UTF-16LE has its zero bytes at odd offsets. The count
+        // over the whole file decides, so a first character such as U+4E00
+        // (00 4E) does not turn a little-endian file into big-endian.
+        std::size_t even = 0;
+        std::size_t odd = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\0') {
+                ++(i % 2 == 0 ? even : odd);
+            }
+        }
+        encoding_ = even > odd ? ScriptEncoding::Utf16Be : ScriptEncoding::Utf16Le;
         return;
     }
     encoding_ = IsValidUtf8(bytes) ? ScriptEncoding::Utf8 : ScriptEncoding::Windows1252;

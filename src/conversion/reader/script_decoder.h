@@ -20,9 +20,9 @@ enum class ScriptEncoding {
 // wider copy of itself in memory.
 //
 // With a mark: FF FE is UTF-16LE, FE FF UTF-16BE, EF BB BF UTF-8. Without
-// one: a zero byte anywhere means UTF-16 (LE when the first zero byte stands
-// at an odd offset, BE when even); else UTF-8 when the whole file is valid
-// UTF-8; else Windows-1252.
+// one: a zero byte anywhere means UTF-16 (BE when more zero bytes stand at
+// even offsets than at odd ones, else LE); else UTF-8 when the whole file is
+// valid UTF-8; else Windows-1252.
 // Invalid UTF-8 after a mark becomes one U+FFFD per maximal invalid
 // subsequence; an odd last byte of UTF-16 is dropped; characters beyond the
 // BMP become surrogate pairs; CR LF becomes LF, a lone CR stays.

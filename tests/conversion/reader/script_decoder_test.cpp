@@ -49,8 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
                      u"AB\u00E9\n"},
         DecodingCase{"zero byte at an even offset", Utf16Bytes(u"AB\u00E9\n", false), ScriptEncoding::Utf16Be,
                      u"AB\u00E9\n"},
-        // The first zero byte decides, wherever it stands; the odd last byte goes.
+        // The count of zero bytes at each parity decides, wherever they stand; the odd last byte goes.
         DecodingCase{"late zero byte at an even offset", std::string("AB\0", 3), ScriptEncoding::Utf16Be, u"\u4142"},
+        DecodingCase{"UTF-16LE starting with a character whose low byte is zero", Utf16Bytes(u"\u4E00\u3000//\n", true),
+                     ScriptEncoding::Utf16Le, u"\u4E00\u3000//\n"},
+        DecodingCase{"UTF-16BE starting with a character whose high byte is zero", Utf16Bytes(u"\u4E00\u3000//\n", false),
+                     ScriptEncoding::Utf16Be, u"\u4E00\u3000//\n"},
+        DecodingCase{"as many zero bytes at each parity is UTF-16LE", std::string("\0AB\0", 4), ScriptEncoding::Utf16Le,
+                     u"\u4100\u0042"},
         DecodingCase{"UTF-16LE, odd byte count", std::string("A\0B", 3), ScriptEncoding::Utf16Le, u"A"},
         DecodingCase{"valid UTF-8", "caf\xC3\xA9 \xF0\x9F\x98\x80", ScriptEncoding::Utf8, u"caf\u00E9 \U0001F600"},
         DecodingCase{"plain ASCII", "LTEXT \"a\"\n", ScriptEncoding::Utf8, u"LTEXT \"a\"\n"},

@@ -31,6 +31,16 @@ bool IsRegularOrMissing(const std::string& path)
 
 }  // namespace
 
+std::string OutputFileName(std::string_view baseName, std::string_view extension)
+{
+    std::string name(baseName);
+    if (!extension.empty() && extension.front() != '.') {
+        name += '.';
+    }
+    name += extension;
+    return name;
+}
+
 std::string ComposeOutputPath(const OutputTarget& target, std::string_view baseName, std::string_view extension)
 {
     std::string path;
@@ -42,25 +52,26 @@ std::string ComposeOutputPath(const OutputTarget& target, std::string_view baseN
     if (!path.empty() && path.back() != '/' && path.back() != '\\') {
         path += '/';
     }
-    path += baseName;
-    if (!extension.empty() && extension.front() != '.') {
-        path += '.';
-    }
-    path += extension;
+    path += OutputFileName(baseName, extension);
     return path;
 }
 
-bool IsUnsafeBaseName(std::string_view baseName)
+bool IsUnsafeFileName(std::string_view fileName)
 {
-    return baseName.empty() || baseName == "." || baseName == ".." ||
-           baseName.find_first_of("/\\:") != std::string_view::npos;
+#ifdef _WIN32
+    constexpr std::string_view kSeparators = "/\\:";
+#else
+    constexpr std::string_view kSeparators = "/";
+#endif
+    return fileName.empty() || fileName == "." || fileName == ".." ||
+           fileName.find_first_of(kSeparators) != std::string_view::npos;
 }
 
 OutputFile::OutputFile(OutputTarget& target, std::string_view baseName, std::string_view extension,
                        OpenFailure onFailure)
     : target_(target), path_(ComposeOutputPath(target, baseName, extension)), silent_(onFailure == OpenFailure::Silent)
 {
-    if (IsUnsafeBaseName(baseName)) {
+    if (IsUnsafeFileName(OutputFileName(baseName, extension))) {
         // refused below like any file that cannot be opened
     } else if (target_.memoryFiles != nullptr) {
         memory_ = &(*target_.memoryFiles)[path_];

@@ -27,13 +27,17 @@ struct OutputTarget {
     std::map<std::string, std::string>* memoryFiles = nullptr;
 };
 
-// drive + directory (+ separator when missing) + base name + extension
-// (+ point when missing).
+// base name + extension (+ point when missing).
+std::string OutputFileName(std::string_view baseName, std::string_view extension);
+
+// drive + directory (+ separator when missing) + the file name above.
 std::string ComposeOutputPath(const OutputTarget& target, std::string_view baseName, std::string_view extension);
 
-// A base name that could lead outside the output folder: empty, "." or "..",
-// or holding "/", "\" or ":". Such a file counts as one that cannot be opened.
-bool IsUnsafeBaseName(std::string_view baseName);
+// A file name that could lead outside the output folder: empty, "." or "..",
+// or holding a folder separator ("/"; on Windows also "\" and the drive
+// colon). Such a file counts as one that cannot be opened. Elsewhere "\" and
+// ":" are ordinary characters and the file stays in the folder.
+bool IsUnsafeFileName(std::string_view fileName);
 
 enum class OpenFailure {
     Report,  // "Unable to open output file %s" as a Problem message

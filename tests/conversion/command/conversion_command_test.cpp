@@ -270,19 +270,20 @@ TEST_F(ConversionCommandTest, PathsAreUsedAsChosenWhateverTheirLength)
     }
 }
 
-TEST_F(ConversionCommandTest, EmptyProjectNameLosesOnlyTheProjectNamedFiles)
+// An input named ".rc" gives an empty project name: the files named from it
+// are still written, as dot files inside the output folder.
+TEST_F(ConversionCommandTest, EmptyProjectNameStillWritesEveryFile)
 {
     PrepareRun(".rc", DialogWithButton("IDD_ONE"));
 
     const ConversionResult result = RunConversion(host);
 
     EXPECT_EQ(result.outcome, ConversionOutcome::Converted);
-    EXPECT_EQ(result.failedFiles, 2);
-    EXPECT_NE(host.FirstCall("Problem Unable to open output file " + output.Directory() + ".PRO"), nullptr);
-    EXPECT_NE(host.FirstCall("Problem Unable to open output file " + output.Directory() + ".pro.user"), nullptr);
+    EXPECT_EQ(result.failedFiles, 0);
     EXPECT_EQ(host.calls.back().what, "Summary Done\n1 dialogs converted");
-    EXPECT_TRUE(fs::exists(output.Path() / "_mirror.rc"));
-    EXPECT_TRUE(fs::exists(output.Path() / "mainwindow.cpp"));
+    for (const char* file : {".PRO", ".pro.user", "_mirror.rc", "mainwindow.cpp", "IDD_ONE.ui"}) {
+        EXPECT_TRUE(fs::exists(output.Path() / file)) << file;
+    }
 }
 
 }  // namespace

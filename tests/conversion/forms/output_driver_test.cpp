@@ -155,7 +155,11 @@ TEST(WriteQtOutput, StopsAtAFormThatCannotBeOpened)
 
 TEST(WriteQtOutput, UnsafeNamesStopItLikeAFormThatCannotBeOpened)
 {
-    const std::string unsafe[] = {"//", "", ".", "..", "a/b", "a\\b", "c:d", "../escaped"};
+#ifdef _WIN32
+    const std::string unsafe[] = {"//", "a/b", "a\\b", "c:d", "../escaped", "..\\escaped"};
+#else
+    const std::string unsafe[] = {"//", "a/b", "../escaped"};
+#endif
     for (const auto& name : unsafe) {
         test::ScratchFolder folder;
         test::RecordingSink sink;
@@ -169,6 +173,31 @@ TEST(WriteQtOutput, UnsafeNamesStopItLikeAFormThatCannotBeOpened)
         EXPECT_TRUE(FolderEntries(folder.Path()).empty()) << name;
         EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escaped.ui"));
         EXPECT_EQ(dialogs.size(), 2u);
+    }
+}
+
+// With the extension after it, each of these names a file inside the folder.
+TEST(WriteQtOutput, NamesThatStayInTheFolderAreWritten)
+{
+#ifdef _WIN32
+    const std::string names[] = {"", ".", ".."};
+#else
+    const std::string names[] = {"", ".", "..", "a\\b", "c:d", "..\\escaped"};
+#endif
+    for (const auto& name : names) {
+        test::ScratchFolder folder;
+        test::RecordingSink sink;
+        OutputTarget target{"", folder.Directory(), sink};
+        DialogList dialogs = Dialogs({"zzz", name});
+
+        WriteQtOutput(target, "Demo", dialogs);
+
+        EXPECT_TRUE(sink.messages.empty()) << name;
+        const auto entries = FolderEntries(folder.Path());
+        for (const char* extension : {".ui", ".h", ".cpp"}) {
+            EXPECT_NE(std::find(entries.begin(), entries.end(), name + extension), entries.end()) << name << extension;
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escaped.ui"));
     }
 }
 

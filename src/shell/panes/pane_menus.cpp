@@ -1,10 +1,13 @@
-// Menu items carry their command number as data, like the toolbar buttons.
+// Menu items are made like every other command's: number as data, prompt
+// for the status bar, picture from the toolbars or the menu image collection.
 #include "panes/pane_menus.h"
 
 #include <QAction>
 #include <QMenu>
 
+#include "frame/menu_images.h"
 #include "panes/pane_command_target.h"
+#include "res/menu_builder.h"
 #include "res/menu_resources.h"
 
 namespace morvane {
@@ -17,8 +20,10 @@ QMenu* BuildPaneMenu(int menuId, CPaneCommandTarget& target, QWidget* parent)
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromUtf8(item.text));
-        action->setData(item.command);
+        QAction* action = MakeCommandAction(item.command, QString::fromUtf8(item.text), menu);
+        if (action->icon().isNull())
+            action->setIcon(MenuImage(item.command));
+        menu->addAction(action);
         QObject::connect(action, &QAction::triggered, menu, [&target, id = item.command] { target.OnCmdMsg(id); });
     }
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &target] {

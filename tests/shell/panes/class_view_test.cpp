@@ -83,8 +83,10 @@ TEST(ClassView, SortingMenuListsTheFourCommandsInOrder)
     const std::vector<std::pair<std::string, int>> expected = {
         {"&Sort Alphabeticaly", 146}, {"Sort by &Type", 147}, {"Sort by Acc&ess", 148}, {"Group by t&ype", 145}};
     std::vector<std::pair<std::string, int>> actual;
-    for (QAction* action : pane.SortMenu().actions())
+    for (QAction* action : pane.SortMenu().actions()) {
         actual.emplace_back(action->text().toStdString(), action->data().toInt());
+        EXPECT_TRUE(SamePicture(action->icon(), MenuImage(action->data().toInt()))) << action->data().toInt();
+    }
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(pane.SortButton().menu(), &pane.SortMenu());
     EXPECT_EQ(pane.SortButton().popupMode(), QToolButton::InstantPopup);

@@ -9,6 +9,7 @@
 #include "shell/panes/pane_test_support.h"
 #include "panes/pane_toolbar.h"
 #include "panes/view_tree.h"
+#include "res/string_table.h"
 
 namespace morvane {
 namespace {
@@ -81,7 +82,10 @@ TEST(FileView, ExplorerMenuHasItsItemsInOrderAllEnabled)
         EXPECT_EQ(actions[i]->text().toStdString(), item.text);
         EXPECT_EQ(actions[i]->data().toInt(), item.command);
         EXPECT_TRUE(actions[i]->isEnabled()) << item.text;
+        // Highlighting an item puts its prompt in the frame's status bar.
+        EXPECT_EQ(actions[i]->statusTip(), CommandPrompt(item.command)) << item.text;
     }
+    EXPECT_FALSE(actions[5]->statusTip().isEmpty());
 }
 
 TEST(FileView, PropertiesShowsItsMessageAndTheOtherItemsDoNothing)

@@ -131,6 +131,7 @@ CAutoHidePanes::CAutoHidePanes(QMainWindow* frame)
 void CAutoHidePanes::addPane(QDockWidget* pane)
 {
     pane->setTitleBarWidget(new CPaneCaption(pane, this, false, pane));
+    pane->installEventFilter(this);
 }
 
 CAutoHidePanes::HiddenPane* CAutoHidePanes::find(const QDockWidget* pane)
@@ -202,14 +203,6 @@ void CAutoHidePanes::hideToBar(QDockWidget* pane, int area, int extent)
     updateBars();
 }
 
-void CAutoHidePanes::closePane(QDockWidget* pane)
-{
-    if (isAutoHidden(pane)) {
-        setAutoHidden(pane, false);
-    }
-    pane->close();
-}
-
 void CAutoHidePanes::slideOut(QDockWidget* pane)
 {
     const HiddenPane* hidden = find(pane);
@@ -241,7 +234,11 @@ void CAutoHidePanes::slideIn()
     m_overlay->hide();
     if (m_overlayContent)
         m_slidOut->setWidget(m_overlayContent);
-    delete m_overlayCaption;
+    // Its own close or pin button may be what slides the pane in: it goes
+    // once that click is over.
+    m_overlayLayout->removeWidget(m_overlayCaption);
+    m_overlayCaption->hide();
+    m_overlayCaption->deleteLater();
     m_overlayCaption = nullptr;
     m_overlayContent = nullptr;
     m_slidOut = nullptr;
@@ -300,7 +297,12 @@ void CAutoHidePanes::updateBars()
 
 bool CAutoHidePanes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Enter) {
+    if (event->type() == QEvent::Close) {
+        // Docked again first, so the close leaves it hidden in its place with
+        // its content, and no tab stays behind on the bar.
+        if (auto* pane = qobject_cast<QDockWidget*>(watched); pane && isAutoHidden(pane))
+            setAutoHidden(pane, false);
+    } else if (event->type() == QEvent::Enter) {
         for (const HiddenPane& hidden : m_hidden) {
             if (hidden.tab == watched) {
                 slideOut(hidden.pane);

@@ -32,9 +32,8 @@ public:
 
     bool isAutoHidden(const QDockWidget* pane) const;
     // Hides a docked pane to its edge's bar (floating panes cannot), or docks it again.
+    // Closing an auto-hidden pane, by whatever command, takes it off the bar.
     void setAutoHidden(QDockWidget* pane, bool autoHidden);
-    // Closes `pane`, taking it off the bar first when it is auto-hidden.
-    void closePane(QDockWidget* pane);
 
     // Shows an auto-hidden pane over the window beside its bar.
     void slideOut(QDockWidget* pane);

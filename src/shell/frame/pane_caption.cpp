@@ -93,12 +93,7 @@ CPaneCaption::CPaneCaption(QDockWidget* pane, CAutoHidePanes* autoHide, bool inO
         if (m_autoHide)
             m_autoHide->setAutoHidden(m_pane, !m_inOverlay);
     });
-    connect(m_close, &QToolButton::clicked, this, [this] {
-        if (m_autoHide)
-            m_autoHide->closePane(m_pane);
-        else
-            m_pane->close();
-    });
+    connect(m_close, &QToolButton::clicked, m_pane, &QWidget::close);
     connect(pane, &QDockWidget::topLevelChanged, this, &CPaneCaption::updateButtons);
     connect(pane, &QDockWidget::featuresChanged, this, &CPaneCaption::updateButtons);
     connect(pane, &QDockWidget::windowTitleChanged, this, qOverload<>(&QWidget::update));

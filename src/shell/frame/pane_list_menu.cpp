@@ -40,12 +40,10 @@ void FillPaneListMenu(QMenu* menu, QMainWindow* frame, QAction* customize, CAuto
         entry->setCheckable(true);
         const bool autoHidden = autoHide && autoHide->isAutoHidden(pane);
         entry->setChecked(autoHidden || !pane->isHidden());
-        QObject::connect(entry, &QAction::toggled, pane, [pane, autoHide](bool shown) {
+        QObject::connect(entry, &QAction::toggled, pane, [pane](bool shown) {
             if (shown) {
                 pane->show();
                 pane->raise();
-            } else if (autoHide) {
-                autoHide->closePane(pane);
             } else {
                 pane->close();
             }

@@ -57,13 +57,8 @@ void COutputList::OnEditClear(int)
 
 void COutputList::OnViewOutput(int)
 {
-    // The list sits in a tab widget inside the output pane; the pane goes.
-    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
-        if (auto* pane = qobject_cast<QDockWidget*>(widget)) {
-            pane->hide();
-            return;
-        }
-    }
+    if (m_ownerPane)
+        m_ownerPane->close();
 }
 
 }  // namespace morvane

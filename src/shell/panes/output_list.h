@@ -2,7 +2,9 @@
 // "Popup" menu; its Copy and Clear only say what they would do.
 #pragma once
 
+#include <QDockWidget>
 #include <QListWidget>
+#include <QPointer>
 
 #include "panes/pane_command_target.h"
 
@@ -14,6 +16,10 @@ class COutputList : public QListWidget, public CPaneCommandTarget {
     Q_OBJECT
 public:
     explicit COutputList(QWidget* parent = nullptr);
+
+    // The pane that "Hide" closes. The list cannot find it among its parents
+    // while an auto-hidden pane is slid out: its content then sits elsewhere.
+    void SetOwnerPane(QDockWidget* pane) { m_ownerPane = pane; }
 
     bool OnCmdMsg(int id) override;
     bool HasCommandHandler(int id) const override;
@@ -33,6 +39,7 @@ private:
     void OnViewOutput(int id);
 
     QMenu* m_popupMenu = nullptr;
+    QPointer<QDockWidget> m_ownerPane;
 };
 
 }  // namespace morvane

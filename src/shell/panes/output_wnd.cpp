@@ -45,6 +45,8 @@ COutputWnd::COutputWnd(QWidget* parent) : QDockWidget(parent)
     m_wndOutputBuild = new COutputList(m_wndTabs);
     m_wndOutputDebug = new COutputList(m_wndTabs);
     m_wndOutputFind = new COutputList(m_wndTabs);
+    for (COutputList* list : {m_wndOutputBuild, m_wndOutputDebug, m_wndOutputFind})
+        list->SetOwnerPane(this);
     setWidget(m_wndTabs);
 
     ApplyListFont();

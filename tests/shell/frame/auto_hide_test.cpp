@@ -113,7 +113,7 @@ TEST_F(AutoHideTest, FloatingPanesStayAndClosingAnAutoHiddenPaneTakesItOffTheBar
     window.autoHide->setAutoHidden(window.bottom, true);
     window.autoHide->slideOut(window.bottom);
     QWidget* content = window.autoHide->overlay()->findChild<QLabel*>();
-    window.autoHide->closePane(window.bottom);
+    window.bottom->close();
     EXPECT_FALSE(window.autoHide->isAutoHidden(window.bottom));
     EXPECT_TRUE(window.bottom->isHidden());
     EXPECT_EQ(window.bottom->widget(), content);

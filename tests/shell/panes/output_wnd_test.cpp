@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "frame/auto_hide_panes.h"
 #include "panes/output_list.h"
 #include "shell/panes/pane_test_support.h"
 
@@ -116,6 +117,31 @@ TEST(OutputWnd, HideHidesThePaneInItsMainWindow)
     ASSERT_TRUE(pane->isVisible());
     pane->BuildList().OnCmdMsg(149);
     EXPECT_FALSE(pane->isVisible());
+    EXPECT_FALSE(pane->toggleViewAction()->isChecked());
+}
+
+// Slid out, the lists sit in the overlay, outside the pane: Hide still finds
+// the pane, and takes it off the bar with its content back in it.
+TEST(OutputWnd, HideAlsoClosesTheSlidOutAutoHiddenPane)
+{
+    QMainWindow frame;
+    auto* pane = new COutputWnd(&frame);
+    frame.addDockWidget(Qt::BottomDockWidgetArea, pane);
+    auto* autoHide = new CAutoHidePanes(&frame);
+    autoHide->addPane(pane);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QWidget* content = pane->widget();
+    autoHide->setAutoHidden(pane, true);
+    autoHide->slideOut(pane);
+    ASSERT_TRUE(autoHide->overlay()->isAncestorOf(&pane->BuildList()));
+
+    pane->BuildList().OnCmdMsg(149);
+
+    EXPECT_FALSE(autoHide->isAutoHidden(pane));
+    EXPECT_EQ(autoHide->slidOutPane(), nullptr);
+    EXPECT_TRUE(pane->isHidden());
+    EXPECT_EQ(pane->widget(), content);
     EXPECT_FALSE(pane->toggleViewAction()->isChecked());
 }
 

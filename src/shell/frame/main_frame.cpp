@@ -311,6 +311,8 @@ void CMainFrame::readSettings()
     applyOptions();
     restoreGeometry(store.value(WorkspaceKey(settings::kWindowPlacement)).toByteArray());
     restoreState(store.value(WorkspaceKey(settings::kDockingLayout)).toByteArray());
+    // The docking layout leaves the status bar out.
+    statusBar()->setVisible(store.value(WorkspaceKey(workspace::kStatusBar), true).toBool());
     m_autoHide->restore(store);
     m_looks->selectLook(m_app.m_nLook);
     m_restoring = false;
@@ -321,6 +323,7 @@ void CMainFrame::SaveWorkspace()
     QSettings& store = m_app.Settings();
     store.setValue(WorkspaceKey(settings::kWindowPlacement), saveGeometry());
     store.setValue(WorkspaceKey(settings::kDockingLayout), saveState());
+    store.setValue(WorkspaceKey(workspace::kStatusBar), !statusBar()->isHidden());
     store.setValue(WorkspaceKey(workspace::kToolBarButtons), EncodeButtons(m_wndToolBar->buttons()));
     m_userToolBars->save(store);
     m_autoHide->save(store);

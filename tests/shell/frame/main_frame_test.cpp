@@ -414,6 +414,7 @@ TEST_F(MainFrameTest, TheLayoutAndToolBarButtonsAreRestoredAtStartUp)
     frame().addDockWidget(Qt::LeftDockWidgetArea, frame().PropertiesWnd());
     frame().OutputWnd()->close();
     frame().StandardToolBar()->removeButtonAt(0);
+    frame().statusBar()->hide();
     frame().move(40, 30);
     frame().resize(900, 640);
 
@@ -422,6 +423,7 @@ TEST_F(MainFrameTest, TheLayoutAndToolBarButtonsAreRestoredAtStartUp)
     EXPECT_EQ(frame().dockWidgetArea(frame().PropertiesWnd()), Qt::LeftDockWidgetArea);
     EXPECT_TRUE(frame().OutputWnd()->isHidden());
     EXPECT_EQ(frame().StandardToolBar()->buttons().first().command, 57601);
+    EXPECT_TRUE(frame().statusBar()->isHidden());
     EXPECT_EQ(frame().size(), QSize(900, 640));
 }
 

@@ -11,6 +11,8 @@ std::unique_ptr<QFileDialog> MakeInputScriptDialog(QWidget* parent, const QStrin
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(QString::fromLatin1(kInputScriptFilter));
+    // The list shows the description alone, "Visual Studio Resource file (RC)".
+    dialog->setOption(QFileDialog::HideNameFilterDetails, true);
     if (!initialFile.isEmpty()) {
         const QFileInfo initial(initialFile);
         dialog->setDirectory(initial.absolutePath());

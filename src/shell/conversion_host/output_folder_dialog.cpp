@@ -16,10 +16,18 @@ namespace {
 constexpr char kFileNameField[] = "fileNameEdit";
 constexpr char kPromptLabel[] = "folderPrompt";
 
+bool IsDriveRoot(const QString& folder)
+{
+    return folder.size() == 3 && folder.at(0).isLetter() && folder.at(1) == QLatin1Char(':') &&
+           folder.at(2) == QLatin1Char('/');
+}
+
+// A root keeps its separator: "/" stays, and a stored drive root (C: and two
+// backslashes) gives "C:/", not "C:", which names the drive's current folder.
 QString WithoutTrailingSeparator(const QString& folder)
 {
     QString trimmed = QDir::fromNativeSeparators(folder);
-    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')) && !IsDriveRoot(trimmed))
         trimmed.chop(1);
     return trimmed;
 }

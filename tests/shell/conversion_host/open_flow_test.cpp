@@ -3,6 +3,7 @@
 // folder that does not exist.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -164,6 +165,9 @@ TEST_F(OpenFlowTest, DialogsOfferTheirTitlesFilterAndPrompt)
     const std::unique_ptr<QFileDialog> input = MakeInputScriptDialog(nullptr, PathText(script));
     EXPECT_EQ(input->windowTitle(), QStringLiteral("Open INPUT Resource file"));
     EXPECT_EQ(input->nameFilters(), QStringList{QStringLiteral("Visual Studio Resource file (RC) (*.RC *.rc)")});
+    const auto* types = input->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->currentText(), QStringLiteral("Visual Studio Resource file (RC)"));
     EXPECT_EQ(input->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(input->acceptMode(), QFileDialog::AcceptOpen);
 
@@ -208,8 +212,9 @@ TEST_F(OpenFlowTest, TypedFolderThatDoesNotExistIsRefusedAndTheDialogStays)
     PickScript(steps);
     steps.Then<OutputFolderDialog>(QStringLiteral("type a missing folder"), [this](OutputFolderDialog* dialog) {
         dialog->setDirectory(PathText(output.Path()));
+        // As the user does it: type the name and press Enter.
         NameField(dialog)->setText(QStringLiteral("not-there"));
-        PressAccept(dialog);
+        QTest::keyClick(NameField(dialog), Qt::Key_Return);
     });
     steps.Then<QMessageBox>(QStringLiteral("folder message"), [&](QMessageBox* box) {
         message = box->text();

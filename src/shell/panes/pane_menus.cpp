@@ -3,7 +3,10 @@
 #include "panes/pane_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusTipEvent>
 
 #include "frame/menu_images.h"
 #include "panes/pane_command_target.h"
@@ -11,6 +14,22 @@
 #include "res/menu_resources.h"
 
 namespace morvane {
+namespace {
+
+// Qt hands a context menu's prompts to the menu, a window of its own, where
+// they stop; the status bar is the main window's, above the pane.
+void ShowPrompt(QWidget* pane, const QString& prompt)
+{
+    for (QWidget* widget = pane; widget != nullptr; widget = widget->parentWidget()) {
+        if (qobject_cast<QMainWindow*>(widget) != nullptr) {
+            QStatusTipEvent event(prompt);
+            QCoreApplication::sendEvent(widget, &event);
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 QMenu* BuildPaneMenu(int menuId, CPaneCommandTarget& target, QWidget* parent)
 {
@@ -26,6 +45,8 @@ QMenu* BuildPaneMenu(int menuId, CPaneCommandTarget& target, QWidget* parent)
         menu->addAction(action);
         QObject::connect(action, &QAction::triggered, menu, [&target, id = item.command] { target.OnCmdMsg(id); });
     }
+    QObject::connect(menu, &QMenu::hovered, menu, [parent](QAction* action) { ShowPrompt(parent, action->statusTip()); });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [parent] { ShowPrompt(parent, QString()); });
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &target] {
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator())

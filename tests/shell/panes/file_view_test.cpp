@@ -1,8 +1,10 @@
 #include "panes/file_view.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -126,6 +128,27 @@ TEST(FileView, ToolBarHasTheOwnPropertiesButton)
     const auto shown = AnswerMessageBox([button] { button->trigger(); });
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->text, "Properties....");
+}
+
+TEST(FileView, AHighlightedMenuItemShowsItsPromptInTheFramesStatusBar)
+{
+    QMainWindow frame;
+    auto* pane = new CFileView(&frame);
+    frame.addDockWidget(Qt::LeftDockWidgetArea, pane);
+    frame.statusBar();
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QMenu& menu = pane->ContextMenu();
+    menu.popup(frame.geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+
+    QAction* cut = menu.actions().at(5);
+    menu.setActiveAction(cut);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), CommandPrompt(57635));
+    EXPECT_FALSE(frame.statusBar()->currentMessage().isEmpty());
+
+    menu.close();
+    EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
 }
 
 TEST(FileView, RightClickSelectsTheItemUnderTheMouseAndFocusesTheTree)

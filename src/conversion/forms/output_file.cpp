@@ -41,7 +41,7 @@ std::string OutputFileName(std::string_view baseName, std::string_view extension
     return name;
 }
 
-std::string ComposeOutputPath(const OutputTarget& target, std::string_view baseName, std::string_view extension)
+std::string ComposeOutputPath(const OutputTarget& target, std::string_view fileName)
 {
     std::string path;
     if (!target.drive.empty()) {
@@ -52,7 +52,7 @@ std::string ComposeOutputPath(const OutputTarget& target, std::string_view baseN
     if (!path.empty() && path.back() != '/' && path.back() != '\\') {
         path += '/';
     }
-    path += OutputFileName(baseName, extension);
+    path += fileName;
     return path;
 }
 
@@ -69,9 +69,11 @@ bool IsUnsafeFileName(std::string_view fileName)
 
 OutputFile::OutputFile(OutputTarget& target, std::string_view baseName, std::string_view extension,
                        OpenFailure onFailure)
-    : target_(target), path_(ComposeOutputPath(target, baseName, extension)), silent_(onFailure == OpenFailure::Silent)
+    : target_(target), silent_(onFailure == OpenFailure::Silent)
 {
-    if (IsUnsafeFileName(OutputFileName(baseName, extension))) {
+    const std::string fileName = OutputFileName(baseName, extension);
+    path_ = ComposeOutputPath(target, fileName);
+    if (IsUnsafeFileName(fileName)) {
         // refused below like any file that cannot be opened
     } else if (target_.memoryFiles != nullptr) {
         memory_ = &(*target_.memoryFiles)[path_];

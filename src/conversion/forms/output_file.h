@@ -30,8 +30,8 @@ struct OutputTarget {
 // base name + extension (+ point when missing).
 std::string OutputFileName(std::string_view baseName, std::string_view extension);
 
-// drive + directory (+ separator when missing) + the file name above.
-std::string ComposeOutputPath(const OutputTarget& target, std::string_view baseName, std::string_view extension);
+// drive + directory (+ separator when missing) + `fileName`.
+std::string ComposeOutputPath(const OutputTarget& target, std::string_view fileName);
 
 // A file name that could lead outside the output folder: empty, "." or "..",
 // or holding a folder separator ("/"; on Windows also "\" and the drive

@@ -1,7 +1,6 @@
 #include "panes/output_list.h"
 
 #include <QContextMenuEvent>
-#include <QDockWidget>
 #include <QMenu>
 
 #include "panes/pane_menus.h"

@@ -153,6 +153,18 @@ TEST(WriteQtOutput, StopsAtAFormThatCannotBeOpened)
     EXPECT_EQ(Names(dialogs), (std::vector<std::string>{"A", "M", "X", "Z"}));
 }
 
+// The driver over a dialog named `name` and one named "zzz", in a fresh folder.
+struct RunBesideZzz {
+    explicit RunBesideZzz(const std::string& name) : dialogs(Dialogs({"zzz", name}))
+    {
+        OutputTarget target{"", folder.Directory(), sink};
+        WriteQtOutput(target, "Demo", dialogs);
+    }
+    test::ScratchFolder folder;
+    test::RecordingSink sink;
+    DialogList dialogs;
+};
+
 TEST(WriteQtOutput, UnsafeNamesStopItLikeAFormThatCannotBeOpened)
 {
 #ifdef _WIN32
@@ -161,18 +173,13 @@ TEST(WriteQtOutput, UnsafeNamesStopItLikeAFormThatCannotBeOpened)
     const std::string unsafe[] = {"//", "a/b", "../escaped"};
 #endif
     for (const auto& name : unsafe) {
-        test::ScratchFolder folder;
-        test::RecordingSink sink;
-        OutputTarget target{"", folder.Directory(), sink};
-        DialogList dialogs = Dialogs({"zzz", name});
+        const RunBesideZzz run(name);
 
-        WriteQtOutput(target, "Demo", dialogs);
-
-        ASSERT_EQ(sink.messages.size(), 1u) << name;
-        EXPECT_EQ(sink.messages[0].text, "Unable to open output file " + folder.Directory() + name + ".ui");
-        EXPECT_TRUE(FolderEntries(folder.Path()).empty()) << name;
-        EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escaped.ui"));
-        EXPECT_EQ(dialogs.size(), 2u);
+        ASSERT_EQ(run.sink.messages.size(), 1u) << name;
+        EXPECT_EQ(run.sink.messages[0].text, "Unable to open output file " + run.folder.Directory() + name + ".ui");
+        EXPECT_TRUE(FolderEntries(run.folder.Path()).empty()) << name;
+        EXPECT_FALSE(std::filesystem::exists(run.folder.Path().parent_path() / "escaped.ui"));
+        EXPECT_EQ(run.dialogs.size(), 2u);
     }
 }
 
@@ -185,19 +192,14 @@ TEST(WriteQtOutput, NamesThatStayInTheFolderAreWritten)
     const std::string names[] = {"", ".", "..", "a\\b", "c:d", "..\\escaped"};
 #endif
     for (const auto& name : names) {
-        test::ScratchFolder folder;
-        test::RecordingSink sink;
-        OutputTarget target{"", folder.Directory(), sink};
-        DialogList dialogs = Dialogs({"zzz", name});
+        const RunBesideZzz run(name);
 
-        WriteQtOutput(target, "Demo", dialogs);
-
-        EXPECT_TRUE(sink.messages.empty()) << name;
-        const auto entries = FolderEntries(folder.Path());
+        EXPECT_TRUE(run.sink.messages.empty()) << name;
+        const auto entries = FolderEntries(run.folder.Path());
         for (const char* extension : {".ui", ".h", ".cpp"}) {
             EXPECT_NE(std::find(entries.begin(), entries.end(), name + extension), entries.end()) << name << extension;
         }
-        EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escaped.ui"));
+        EXPECT_FALSE(std::filesystem::exists(run.folder.Path().parent_path() / "escaped.ui"));
     }
 }
 

@@ -19,9 +19,9 @@ enum class CliAction {
 struct CliRequest {
     CliAction action = CliAction::UsageError;
     bool quiet = false;
-    std::string inputPath;   // UTF-8
-    std::string outputDir;   // UTF-8, as given
-    std::string error;       // what is wrong, for UsageError
+    std::string inputPath;  // UTF-8
+    std::string outputDir;  // UTF-8, as given
+    std::string error;      // what is wrong, for UsageError
 };
 
 // The arguments after the program name, as UTF-8 text.

@@ -40,10 +40,9 @@ constexpr char kDiagnostics[] =
 
 constexpr char kSummary[] = "Done\n2 dialogs converted\n";
 
-const std::vector<std::string> kProjectFiles = {"IDD_A.cpp",   "IDD_A.h",        "IDD_A.ui",   "IDD_B.cpp",
-                                                "IDD_B.h",     "IDD_B.ui",       "Two.PRO",    "Two.pro.user",
-                                                "Two_mirror.rc", "main.cpp",     "mainwindow.cpp", "mainwindow.h",
-                                                "mainwindow.ui"};
+const std::vector<std::string> kProjectFiles = {
+    "IDD_A.cpp",    "IDD_A.h",       "IDD_A.ui", "IDD_B.cpp",      "IDD_B.h",      "IDD_B.ui",     "Two.PRO",
+    "Two.pro.user", "Two_mirror.rc", "main.cpp", "mainwindow.cpp", "mainwindow.h", "mainwindow.ui"};
 
 std::map<std::string, std::string> ContentsOf(const fs::path& folder)
 {
@@ -96,10 +95,11 @@ TEST_F(MorvaneConvertTest, QuietKeepsProblemsAndSummary)
     const ProgramRun quiet = Run({"--quiet", "Two.rc", "out"});
 
     EXPECT_EQ(loud.exitStatus, 1);
-    EXPECT_EQ(loud.err, "Unidentified control line 6:  SCROLLBAR\n"
-                        "\nTotal dialogs 2\n"
-                        "Unidentified property line 4: IDC_STATIC WS_CHILD\n" +
-                            problem);
+    EXPECT_EQ(loud.err,
+              "Unidentified control line 6:  SCROLLBAR\n"
+              "\nTotal dialogs 2\n"
+              "Unidentified property line 4: IDC_STATIC WS_CHILD\n" +
+                  problem);
     EXPECT_EQ(loud.out, kSummary);
     EXPECT_EQ(quiet.exitStatus, 1);
     EXPECT_EQ(quiet.err, problem);

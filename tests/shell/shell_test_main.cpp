@@ -2,9 +2,9 @@
 // written under the build tree rather than the user's own: a folder of this
 // process's own, since CTest runs several test processes at once and each
 // clears the settings it depends on.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

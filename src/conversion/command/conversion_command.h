@@ -25,8 +25,7 @@ public:
     virtual std::optional<std::string> ChooseOutputFolder(const std::string& initialFolder) = 0;
     // Profile strings; a missing entry reads as empty.
     virtual std::string ReadProfileString(const std::string& section, const std::string& entry) = 0;
-    virtual void WriteProfileString(const std::string& section, const std::string& entry,
-                                    const std::string& value) = 0;
+    virtual void WriteProfileString(const std::string& section, const std::string& entry, const std::string& value) = 0;
 };
 
 enum class ConversionOutcome {

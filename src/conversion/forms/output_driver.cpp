@@ -13,8 +13,7 @@ namespace {
 
 bool IsExcluded(const DialogInfo& dialog)
 {
-    return std::find(ExcludedDialogNames.begin(), ExcludedDialogNames.end(), dialog.name) !=
-           ExcludedDialogNames.end();
+    return std::find(ExcludedDialogNames.begin(), ExcludedDialogNames.end(), dialog.name) != ExcludedDialogNames.end();
 }
 
 unsigned char FoldToLower(char c)

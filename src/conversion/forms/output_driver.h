@@ -12,7 +12,7 @@ namespace morvane {
 
 // Dialogs of these names are never converted.
 inline constexpr std::array<std::string_view, 4> ExcludedDialogNames = {"PLAN_BOARD", "START_DECK", "QUERY_DISPATCH",
-                                                                         "IDD_RANGEBAR"};
+                                                                        "IDD_RANGEBAR"};
 
 // Removes excluded dialogs, sorts the rest by name without regard to case
 // (stable), writes their files and then the project files. A form file that

@@ -28,11 +28,10 @@ constexpr WidgetForm kTextEdit = {
     "<property name=\"horizontalScrollBarPolicy\"><enum>Qt::ScrollBarAlwaysOff</enum></property>"
     "<property name=\"frameShape\"><enum>QFrame::NoFrame</enum></property>"
     "</widget>\n"};
-constexpr WidgetForm kLabel = {
-    "QLabel", false,
-    "<property name=\"inputMethodHints\"><set>Qt::ImhMultiLine</set></property>"
-    "<property name=\"wordWrap\"><bool>true</bool></property>"
-    "</widget>\n"};
+constexpr WidgetForm kLabel = {"QLabel", false,
+                               "<property name=\"inputMethodHints\"><set>Qt::ImhMultiLine</set></property>"
+                               "<property name=\"wordWrap\"><bool>true</bool></property>"
+                               "</widget>\n"};
 constexpr WidgetForm kPushButton = {"QPushButton", false, "</widget>\n"};
 constexpr WidgetForm kComboBox = {
     "QComboBox", true,
@@ -68,11 +67,8 @@ struct StyleWidget {
     const WidgetForm* form;
 };
 constexpr StyleWidget kStyleWidgets[] = {
-    {kStyleAutoCheckBox, &kCheckBox},
-    {kStyleAutoRadioButton, &kRadioButton},
-    {kStyleComboDropDown, &kComboBox},
-    {kStyleStaticOwnerDraw, &kLabel},
-    {kStyleButtonOwnerDraw, &kPushButton},
+    {kStyleAutoCheckBox, &kCheckBox}, {kStyleAutoRadioButton, &kRadioButton}, {kStyleComboDropDown, &kComboBox},
+    {kStyleStaticOwnerDraw, &kLabel}, {kStyleButtonOwnerDraw, &kPushButton},
 };
 
 // Window classes that are known to have no widget and are dropped silently.

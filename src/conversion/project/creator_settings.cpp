@@ -61,9 +61,9 @@ std::string_view FieldText(SettingsField field, const SettingsContext& context)
 std::string ValueText(const SettingsNode& node, const SettingsContext& context)
 {
     const SettingsFields& fields = node.fields;
-    return FormatText(node.value, {FieldText(fields[0], context), FieldText(fields[1], context),
-                                   FieldText(fields[2], context), FieldText(fields[3], context),
-                                   FieldText(fields[4], context)});
+    return FormatText(node.value,
+                      {FieldText(fields[0], context), FieldText(fields[1], context), FieldText(fields[2], context),
+                       FieldText(fields[3], context), FieldText(fields[4], context)});
 }
 
 std::string KeyAttribute(std::string_view key)

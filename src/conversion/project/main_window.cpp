@@ -121,12 +121,9 @@ constexpr std::string_view kCaseEnd[] = {
 };
 
 constexpr std::string_view kSourceTail[] = {
-    "\t}\n",
-    "\n",
-    "}\n",
-    "void MainWindow::on_listWidget_doubleClicked(const QModelIndex &index)\n",
-    "{\n",
-    "    on_pushButton_clicked();\n",
+    "\t}\n", "\n",
+    "}\n",   "void MainWindow::on_listWidget_doubleClicked(const QModelIndex &index)\n",
+    "{\n",   "    on_pushButton_clicked();\n",
     "}\n",
 };
 

@@ -27,8 +27,8 @@ constexpr std::string_view kProjectSettings[] = {
 // One file list of the project. Each dialog entry opens with the continuation
 // of the line before it, so the last entry is the one without a backslash.
 struct FileListBlock {
-    std::string_view opening;        // the variable and the main window's own files
-    std::string_view dialogEntry;    // one per distinct dialog name
+    std::string_view opening;      // the variable and the main window's own files
+    std::string_view dialogEntry;  // one per distinct dialog name
 };
 
 constexpr FileListBlock kFileLists[] = {

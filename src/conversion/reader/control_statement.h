@@ -13,11 +13,11 @@ namespace morvane {
 // The four forms the stored statements take, shared by the parser and the
 // mirror script writer.
 enum class StatementShape {
-    None,         // not a stored kind
-    NoText,       // EDITTEXT, COMBOBOX, LISTBOX: id, x, y, width, height [, style]
-    PushButton,   // DEFPUSHBUTTON, PUSHBUTTON: text, id, x, y, width, height [, style]
-    Generic,      // CONTROL: text, id, class, style, x, y, width, height
-    TextStatement // LTEXT, GROUPBOX, CTEXT, RTEXT: as push buttons, with a numeric style before an extended one
+    None,          // not a stored kind
+    NoText,        // EDITTEXT, COMBOBOX, LISTBOX: id, x, y, width, height [, style]
+    PushButton,    // DEFPUSHBUTTON, PUSHBUTTON: text, id, x, y, width, height [, style]
+    Generic,       // CONTROL: text, id, class, style, x, y, width, height
+    TextStatement  // LTEXT, GROUPBOX, CTEXT, RTEXT: as push buttons, with a numeric style before an extended one
 };
 
 StatementShape ShapeOfKind(ControlKind kind);

@@ -31,9 +31,9 @@ void AppendControl(std::string& out, const ControlInfo& control)
     case StatementShape::None:
         return;
     case StatementShape::NoText:
-        AppendFormatted(out, "%s,%d,%d,%d,%d",
-                        {control.id, Number(control.x), Number(control.y), Number(control.width),
-                         Number(control.height)});
+        AppendFormatted(
+            out, "%s,%d,%d,%d,%d",
+            {control.id, Number(control.x), Number(control.y), Number(control.width), Number(control.height)});
         AppendStyle(out, control);
         break;
     case StatementShape::PushButton:

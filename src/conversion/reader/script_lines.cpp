@@ -38,8 +38,8 @@ void ScriptLineReader::Refill()
     if (exhausted_ || end_ - start_ >= kBufferUnits) {
         return;
     }
-    std::copy(window_.begin() + static_cast<std::ptrdiff_t>(start_), window_.begin() + static_cast<std::ptrdiff_t>(end_),
-              window_.begin());
+    std::copy(window_.begin() + static_cast<std::ptrdiff_t>(start_),
+              window_.begin() + static_cast<std::ptrdiff_t>(end_), window_.begin());
     end_ -= start_;
     start_ = 0;
     while (!exhausted_ && end_ < window_.size() - 1) {

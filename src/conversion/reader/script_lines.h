@@ -43,11 +43,11 @@ private:
     void Refill();
 
     ScriptDecoder decoder_;
-    std::u16string window_;     // decoded units not yet read, from start_ to end_
+    std::u16string window_;  // decoded units not yet read, from start_ to end_
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool exhausted_ = false;
-    std::uint32_t count_ = 0;   // wraps rather than overflows on absurd inputs
+    std::uint32_t count_ = 0;  // wraps rather than overflows on absurd inputs
     std::u16string joined_;
 };
 

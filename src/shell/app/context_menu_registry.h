@@ -4,9 +4,9 @@
 
 #include <span>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QList>
 
 #include "res/menu_resources.h"
 

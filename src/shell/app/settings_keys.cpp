@@ -4,8 +4,8 @@ namespace morvane::settings {
 
 std::unique_ptr<QSettings> OpenSettings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QString::fromLatin1(kRegistryKey), QString::fromLatin1(kProfileName));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kRegistryKey),
+                                       QString::fromLatin1(kProfileName));
 }
 
 QString Key(const char* section, const char* entry)

@@ -33,8 +33,8 @@ inline constexpr char kSettings[] = "Settings";
 inline constexpr char kPreviewPages[] = "PreviewPages";
 
 // The conversion's two remembered choices.
-inline constexpr const char* kConversion = kProfileSection;  // "VAzeRU"
-inline constexpr const char* kResource = kProfileResource;   // "RESOURCE"
+inline constexpr const char* kConversion = kProfileSection;     // "VAzeRU"
+inline constexpr const char* kResource = kProfileResource;      // "RESOURCE"
 inline constexpr const char* kSaveFolder = kProfileSaveFolder;  // "SAVE_FOLDER"
 
 // The application's settings store.

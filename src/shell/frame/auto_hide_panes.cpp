@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "app/settings_keys.h"
-#include "frame/workspace_keys.h"
 #include "frame/pane_caption.h"
+#include "frame/workspace_keys.h"
 
 namespace morvane {
 namespace {
@@ -47,9 +47,7 @@ constexpr int kWatchMilliseconds = 200;
 class CSideTab : public QAbstractButton {
 public:
     CSideTab(QDockWidget* pane, bool vertical, QWidget* parent)
-        : QAbstractButton(parent)
-        , m_pane(pane)
-        , m_vertical(vertical)
+        : QAbstractButton(parent), m_pane(pane), m_vertical(vertical)
     {
         setObjectName(QStringLiteral("autoHideTab_") + pane->objectName());
         setToolTip(pane->windowTitle());
@@ -101,11 +99,11 @@ QString AutoHideKey()
 }  // namespace
 
 CAutoHidePanes::CAutoHidePanes(QMainWindow* frame)
-    : QObject(frame)
-    , m_frame(frame)
-    , m_overlay(new QFrame(frame))
-    , m_overlayLayout(new QVBoxLayout(m_overlay))
-    , m_watch(new QTimer(this))
+    : QObject(frame),
+      m_frame(frame),
+      m_overlay(new QFrame(frame)),
+      m_overlayLayout(new QVBoxLayout(m_overlay)),
+      m_watch(new QTimer(this))
 {
     for (const EdgeRow& edge : kEdges) {
         auto* bar = new QToolBar(frame);

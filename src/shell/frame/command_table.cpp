@@ -25,10 +25,7 @@ int CommandOf(const QAction* action)
     return action ? action->property(kCommandProperty).toInt() : 0;
 }
 
-CCommandTable::CCommandTable(QObject* parent)
-    : QObject(parent)
-{
-}
+CCommandTable::CCommandTable(QObject* parent) : QObject(parent) {}
 
 QAction* CCommandTable::addCommand(int command)
 {
@@ -90,8 +87,8 @@ void CCommandTable::setShortcuts(int command, const QList<QKeySequence>& keys)
     target->setShortcuts(keys);
     const QString text = target->text();
     const QString label = text.section(QLatin1Char('\t'), 0, 0);
-    target->setText(
-        keys.isEmpty() ? label : label + QLatin1Char('\t') + keys.first().toString(QKeySequence::NativeText));
+    target->setText(keys.isEmpty() ? label
+                                   : label + QLatin1Char('\t') + keys.first().toString(QKeySequence::NativeText));
 }
 
 QList<QKeySequence> CCommandTable::defaultShortcuts(int command)

@@ -16,8 +16,7 @@ constexpr int kCommandRole = Qt::UserRole + 1;
 
 }  // namespace
 
-CCommandListWidget::CCommandListWidget(QWidget* parent)
-    : QListWidget(parent)
+CCommandListWidget::CCommandListWidget(QWidget* parent) : QListWidget(parent)
 {
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
@@ -46,12 +45,12 @@ QMimeData* CCommandListWidget::mimeData(const QList<QListWidgetItem*>& items) co
 }
 
 CCustomizeCommandsPage::CCustomizeCommandsPage(const CustomizeContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_categoryData(CommandCategories())
-    , m_categories(new QListWidget(this))
-    , m_commands(new CCommandListWidget(this))
-    , m_description(new QLabel(this))
+    : QWidget(parent),
+      m_context(context),
+      m_categoryData(CommandCategories()),
+      m_categories(new QListWidget(this)),
+      m_commands(new CCommandListWidget(this)),
+      m_description(new QLabel(this))
 {
     setObjectName(QStringLiteral("commandsPage"));
     m_categories->setObjectName(QStringLiteral("categories"));

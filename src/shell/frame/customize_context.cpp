@@ -17,8 +17,8 @@ void CollectCommands(std::span<const MenuItem> items, QList<int>& commands)
         if (item.kind == MenuItemKind::Submenu)
             CollectCommands(item.items, commands);
         // The placeholder is replaced by the toolbar list, no command of its own.
-        else if (item.kind == MenuItemKind::Command && item.command != ids::kViewToolBars
-            && !commands.contains(item.command))
+        else if (item.kind == MenuItemKind::Command && item.command != ids::kViewToolBars &&
+                 !commands.contains(item.command))
             commands.append(item.command);
     }
 }

@@ -19,14 +19,14 @@
 namespace morvane {
 
 CToolBarsCustomizeDialog::CToolBarsCustomizeDialog(const CustomizeContext& context, QWidget* parent)
-    : QDialog(parent)
-    , m_context(context)
-    , m_pages(new QTabWidget(this))
-    , m_commands(new CCustomizeCommandsPage(m_context, m_pages))
-    , m_toolBars(new CCustomizeToolBarsPage(m_context, m_pages))
-    , m_keyboard(new CCustomizeKeyboardPage(m_context, m_pages))
-    , m_menu(new CCustomizeMenuPage(m_context, m_pages))
-    , m_options(new CCustomizeOptionsPage(m_context, m_pages))
+    : QDialog(parent),
+      m_context(context),
+      m_pages(new QTabWidget(this)),
+      m_commands(new CCustomizeCommandsPage(m_context, m_pages)),
+      m_toolBars(new CCustomizeToolBarsPage(m_context, m_pages)),
+      m_keyboard(new CCustomizeKeyboardPage(m_context, m_pages)),
+      m_menu(new CCustomizeMenuPage(m_context, m_pages)),
+      m_options(new CCustomizeOptionsPage(m_context, m_pages))
 {
     setObjectName(QStringLiteral("customizeDialog"));
     setWindowTitle(tr("Customize"));
@@ -96,8 +96,8 @@ QMenu* CToolBarsCustomizeDialog::createButtonMenu(CFrameToolBar* toolBar, int in
     if (index < 0 || index >= buttons.size())
         return menu;
     const ToolBarButton button = buttons[index];
-    QAction* reset
-        = menu->addAction(tr("Reset to Default"), toolBar, [toolBar, index] { toolBar->setButtonImage(index, -1); });
+    QAction* reset =
+        menu->addAction(tr("Reset to Default"), toolBar, [toolBar, index] { toolBar->setButtonImage(index, -1); });
     reset->setEnabled(button.userImage >= 0);
     menu->addAction(tr("&Delete"), toolBar, [toolBar, index] { toolBar->removeButtonAt(index); });
     const bool groupStarts = index > 0 && buttons[index - 1].isSeparator();
@@ -115,8 +115,9 @@ QMenu* CToolBarsCustomizeDialog::createButtonMenu(CFrameToolBar* toolBar, int in
         QMenu* images = menu->addMenu(tr("User-defined Image"));
         images->setObjectName(QStringLiteral("userImages"));
         for (int image = 0; image < m_context.userImages->count(); ++image) {
-            QAction* choice = images->addAction(m_context.userImages->icon(image), tr("Image %1").arg(image + 1),
-                toolBar, [toolBar, index, image] { toolBar->setButtonImage(index, image); });
+            QAction* choice =
+                images->addAction(m_context.userImages->icon(image), tr("Image %1").arg(image + 1), toolBar,
+                                  [toolBar, index, image] { toolBar->setButtonImage(index, image); });
             choice->setCheckable(true);
             choice->setChecked(button.userImage == image);
         }

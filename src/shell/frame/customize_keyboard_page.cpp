@@ -21,18 +21,18 @@ constexpr int kCommandRole = Qt::UserRole + 1;
 }  // namespace
 
 CCustomizeKeyboardPage::CCustomizeKeyboardPage(const CustomizeContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_categoryData(CommandCategories())
-    , m_category(new QComboBox(this))
-    , m_commands(new QListWidget(this))
-    , m_keys(new QListWidget(this))
-    , m_newKeys(new QKeySequenceEdit(this))
-    , m_assignedTo(new QLabel(this))
-    , m_description(new QLabel(this))
-    , m_assign(new QPushButton(tr("&Assign"), this))
-    , m_remove(new QPushButton(tr("&Remove"), this))
-    , m_resetAll(new QPushButton(tr("Reset &All"), this))
+    : QWidget(parent),
+      m_context(context),
+      m_categoryData(CommandCategories()),
+      m_category(new QComboBox(this)),
+      m_commands(new QListWidget(this)),
+      m_keys(new QListWidget(this)),
+      m_newKeys(new QKeySequenceEdit(this)),
+      m_assignedTo(new QLabel(this)),
+      m_description(new QLabel(this)),
+      m_assign(new QPushButton(tr("&Assign"), this)),
+      m_remove(new QPushButton(tr("&Remove"), this)),
+      m_resetAll(new QPushButton(tr("Reset &All"), this))
 {
     setObjectName(QStringLiteral("keyboardPage"));
     m_commands->setObjectName(QStringLiteral("commands"));
@@ -132,8 +132,8 @@ void CCustomizeKeyboardPage::removeSelectedKeys()
     const QListWidgetItem* item = m_keys->currentItem();
     if (!m_context.commands || !item)
         return;
-    RemoveKeys(
-        *m_context.commands, selectedCommand(), QKeySequence::fromString(item->text(), QKeySequence::NativeText));
+    RemoveKeys(*m_context.commands, selectedCommand(),
+               QKeySequence::fromString(item->text(), QKeySequence::NativeText));
     changed();
 }
 

@@ -15,13 +15,13 @@
 namespace morvane {
 
 CCustomizeMenuPage::CCustomizeMenuPage(const CustomizeContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_frameMenus(new QComboBox(this))
-    , m_resetFrame(new QPushButton(tr("&Reset"), this))
-    , m_contextMenus(new QComboBox(this))
-    , m_items(new QListWidget(this))
-    , m_animation(new QComboBox(this))
+    : QWidget(parent),
+      m_context(context),
+      m_frameMenus(new QComboBox(this)),
+      m_resetFrame(new QPushButton(tr("&Reset"), this)),
+      m_contextMenus(new QComboBox(this)),
+      m_items(new QListWidget(this)),
+      m_animation(new QComboBox(this))
 {
     setObjectName(QStringLiteral("menuPage"));
     m_contextMenus->setObjectName(QStringLiteral("contextMenus"));

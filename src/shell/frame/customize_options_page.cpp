@@ -13,14 +13,14 @@
 namespace morvane {
 
 CCustomizeOptionsPage::CCustomizeOptionsPage(const CustomizeContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_alwaysFull(new QCheckBox(tr("Always show full menus"), this))
-    , m_afterDelay(new QCheckBox(tr("Show full menus after a short delay"), this))
-    , m_resetUsage(new QPushButton(tr("&Reset my usage data"), this))
-    , m_largeIcons(new QCheckBox(tr("Large icons"), this))
-    , m_screenTips(new QCheckBox(tr("Show ScreenTips on toolbars"), this))
-    , m_keysInTips(new QCheckBox(tr("Show shortcut keys in ScreenTips"), this))
+    : QWidget(parent),
+      m_context(context),
+      m_alwaysFull(new QCheckBox(tr("Always show full menus"), this)),
+      m_afterDelay(new QCheckBox(tr("Show full menus after a short delay"), this)),
+      m_resetUsage(new QPushButton(tr("&Reset my usage data"), this)),
+      m_largeIcons(new QCheckBox(tr("Large icons"), this)),
+      m_screenTips(new QCheckBox(tr("Show ScreenTips on toolbars"), this)),
+      m_keysInTips(new QCheckBox(tr("Show shortcut keys in ScreenTips"), this))
 {
     setObjectName(QStringLiteral("optionsPage"));
     auto* personal = new QGroupBox(tr("Personalized Menus and Toolbars"), this);

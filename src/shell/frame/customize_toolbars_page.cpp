@@ -21,13 +21,13 @@ constexpr int kIdRole = Qt::UserRole + 1;
 }  // namespace
 
 CCustomizeToolBarsPage::CCustomizeToolBarsPage(const CustomizeContext& context, QWidget* parent)
-    : QWidget(parent)
-    , m_context(context)
-    , m_list(new QListWidget(this))
-    , m_new(new QPushButton(tr("&New..."), this))
-    , m_rename(new QPushButton(tr("Rena&me..."), this))
-    , m_delete(new QPushButton(tr("&Delete"), this))
-    , m_reset(new QPushButton(tr("&Reset"), this))
+    : QWidget(parent),
+      m_context(context),
+      m_list(new QListWidget(this)),
+      m_new(new QPushButton(tr("&New..."), this)),
+      m_rename(new QPushButton(tr("Rena&me..."), this)),
+      m_delete(new QPushButton(tr("&Delete"), this)),
+      m_reset(new QPushButton(tr("&Reset"), this))
 {
     setObjectName(QStringLiteral("toolbarsPage"));
     m_list->setObjectName(QStringLiteral("toolbars"));
@@ -146,8 +146,8 @@ void CCustomizeToolBarsPage::askNewName()
         return;
     const QString proposal = tr("Custom %1").arg(id - ids::kUserToolBarFirst + 1);
     bool ok = false;
-    const QString name
-        = QInputDialog::getText(this, tr("New Toolbar"), tr("Toolbar name:"), QLineEdit::Normal, proposal, &ok);
+    const QString name =
+        QInputDialog::getText(this, tr("New Toolbar"), tr("Toolbar name:"), QLineEdit::Normal, proposal, &ok);
     if (ok)
         createToolBar(name);
 }

@@ -14,10 +14,10 @@ FrameOptions ReadFrameOptions(QSettings& store)
     FrameOptions options;
     options.largeIcons = store.value(workspace::OptionKey(workspace::kLargeIcons), defaults.largeIcons).toBool();
     options.screenTips = store.value(workspace::OptionKey(workspace::kScreenTips), defaults.screenTips).toBool();
-    options.shortcutKeysInTips
-        = store.value(workspace::OptionKey(workspace::kShortcutKeysInTips), defaults.shortcutKeysInTips).toBool();
-    const int animation
-        = store.value(workspace::OptionKey(workspace::kMenuAnimation), int(defaults.menuAnimation)).toInt();
+    options.shortcutKeysInTips =
+        store.value(workspace::OptionKey(workspace::kShortcutKeysInTips), defaults.shortcutKeysInTips).toBool();
+    const int animation =
+        store.value(workspace::OptionKey(workspace::kMenuAnimation), int(defaults.menuAnimation)).toInt();
     options.menuAnimation = animation >= int(MenuAnimation::None) && animation <= int(MenuAnimation::Fade)
                                 ? MenuAnimation(animation)
                                 : defaults.menuAnimation;

@@ -78,9 +78,7 @@ QList<ToolBarButton> DecodeButtons(const QStringList& texts)
 }
 
 CFrameToolBar::CFrameToolBar(int id, const QString& caption, CCommandTable& commands, QWidget* parent)
-    : QToolBar(caption, parent)
-    , m_id(id)
-    , m_commands(commands)
+    : QToolBar(caption, parent), m_id(id), m_commands(commands)
 {
     setObjectName(QStringLiteral("toolbar%1").arg(id));
     setProperty(kWindowIdProperty, id);
@@ -325,8 +323,8 @@ bool CFrameToolBar::eventFilter(QObject* watched, QEvent* event)
         const QAction* action = buttonAction(index);
         const QAction* source = action ? m_commands.action(CommandOf(action)) : nullptr;
         if (m_keysInTips && source && !source->shortcut().isEmpty()) {
-            const QString tip = QStringLiteral("%1 (%2)").arg(
-                source->toolTip(), source->shortcut().toString(QKeySequence::NativeText));
+            const QString tip =
+                QStringLiteral("%1 (%2)").arg(source->toolTip(), source->shortcut().toString(QKeySequence::NativeText));
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, button);
             return true;
         }
@@ -351,8 +349,8 @@ bool CFrameToolBar::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (m_pressIndex >= 0) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if ((mouse->globalPosition().toPoint() - m_pressPos).manhattanLength()
-                >= QApplication::startDragDistance()) {
+            if ((mouse->globalPosition().toPoint() - m_pressPos).manhattanLength() >=
+                QApplication::startDragDistance()) {
                 const int index = m_pressIndex;
                 m_pressIndex = -1;
                 startButtonDrag(index);
@@ -399,8 +397,8 @@ void CFrameToolBar::startButtonDrag(int index)
 void CFrameToolBar::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* mime = event->mimeData();
-    if (mime->hasFormat(QString::fromLatin1(kCommandMimeType))
-        || mime->hasFormat(QString::fromLatin1(kButtonMimeType))) {
+    if (mime->hasFormat(QString::fromLatin1(kCommandMimeType)) ||
+        mime->hasFormat(QString::fromLatin1(kButtonMimeType))) {
         event->acceptProposedAction();
         m_dropIndex = insertIndexAt(event->position().toPoint());
         update();
@@ -429,8 +427,8 @@ void CFrameToolBar::dropEvent(QDropEvent* event)
     update();
     bool ok = false;
     if (mime->hasFormat(QString::fromLatin1(kButtonMimeType))) {
-        const ToolBarButton button
-            = DecodeOne(QString::fromLatin1(mime->data(QString::fromLatin1(kButtonMimeType))), &ok);
+        const ToolBarButton button =
+            DecodeOne(QString::fromLatin1(mime->data(QString::fromLatin1(kButtonMimeType))), &ok);
         if (!ok)
             return;
         if (m_draggedIndex >= 0) {
@@ -462,16 +460,16 @@ void CFrameToolBar::paintEvent(QPaintEvent* event)
     // The insertion mark: a bar between the buttons where the drop will land.
     QRect mark;
     const bool horizontal = orientation() == Qt::Horizontal;
-    const QWidget* next
-        = m_dropIndex < m_buttonActions.size() ? widgetForAction(m_buttonActions[m_dropIndex]) : nullptr;
+    const QWidget* next =
+        m_dropIndex < m_buttonActions.size() ? widgetForAction(m_buttonActions[m_dropIndex]) : nullptr;
     const QWidget* last = m_buttonActions.isEmpty() ? nullptr : widgetForAction(m_buttonActions.last());
     if (next) {
         const QRect g = next->geometry();
         mark = horizontal ? QRect(g.left() - 2, g.top(), 3, g.height()) : QRect(g.left(), g.top() - 2, g.width(), 3);
     } else if (last) {
         const QRect g = last->geometry();
-        mark = horizontal ? QRect(g.right() + 1, g.top(), 3, g.height())
-                          : QRect(g.left(), g.bottom() + 1, g.width(), 3);
+        mark =
+            horizontal ? QRect(g.right() + 1, g.top(), 3, g.height()) : QRect(g.left(), g.bottom() + 1, g.width(), 3);
     } else {
         mark = horizontal ? QRect(4, 2, 3, height() - 4) : QRect(2, 4, width() - 4, 3);
     }

@@ -116,8 +116,8 @@ private:
     bool m_keysInTips = false;
     QPoint m_pressPos;
     int m_pressIndex = -1;
-    int m_draggedIndex = -1;   // the source button of a drag in progress
-    int m_dropIndex = -1;      // where the insertion mark is shown
+    int m_draggedIndex = -1;  // the source button of a drag in progress
+    int m_dropIndex = -1;     // where the insertion mark is shown
 };
 
 }  // namespace morvane

@@ -52,8 +52,7 @@ const CLookStyle* FindLookStyle(const QStyle* style)
 }
 
 CLookStyle::CLookStyle(const LookPaint& paint)
-    : QProxyStyle(QStyleFactory::create(QString::fromLatin1(paint.baseStyle)))
-    , m_paint(paint)
+    : QProxyStyle(QStyleFactory::create(QString::fromLatin1(paint.baseStyle))), m_paint(paint)
 {
     setObjectName(QString::fromLatin1(paint.name));
 }

@@ -49,10 +49,7 @@ void WriteStoredLook(QSettings& store, unsigned look)
 }
 
 CLookSwitcher::CLookSwitcher(QMainWindow* frame, unsigned* look, QObject* parent)
-    : QObject(parent)
-    , m_frame(frame)
-    , m_look(look)
-    , m_group(new QActionGroup(this))
+    : QObject(parent), m_frame(frame), m_look(look), m_group(new QActionGroup(this))
 {
     // No item carries the mark while the stored look has no menu item.
     m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);

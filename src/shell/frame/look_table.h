@@ -31,8 +31,8 @@ inline constexpr int kNoColourStyle = -1;
 // What selecting a look command (or a stored look number) chooses.
 struct LookChoice {
     VisualManager manager;
-    int office2007Style;     // the colour style for the Office 2007 family
-    bool setsSmartDocking;   // the three oldest looks leave the docking mode alone
+    int office2007Style;    // the colour style for the Office 2007 family
+    bool setsSmartDocking;  // the three oldest looks leave the docking mode alone
 };
 
 // The choice for look number `command`. A number that no look has selects the
@@ -41,23 +41,23 @@ LookChoice ChooseLook(unsigned command, int currentStyle);
 
 // How one drawing family (or Office 2007 colour style) paints the window.
 struct LookPaint {
-    const char* name;        // the look's name, given to its QStyle object
-    const char* baseStyle;   // QStyleFactory key the look's style builds on
-    QRgb window;             // frame background
+    const char* name;       // the look's name, given to its QStyle object
+    const char* baseStyle;  // QStyleFactory key the look's style builds on
+    QRgb window;            // frame background
     QRgb windowText;
-    QRgb base;               // lists, trees and edits
+    QRgb base;  // lists, trees and edits
     QRgb text;
     QRgb button;
-    QRgb highlight;          // selected menu items and list rows
+    QRgb highlight;  // selected menu items and list rows
     QRgb highlightedText;
-    QRgb barTop;             // menu bar and toolbars, top of their gradient
+    QRgb barTop;  // menu bar and toolbars, top of their gradient
     QRgb barBottom;
-    QRgb barBorder;          // line under a bar
-    QRgb barText;            // menu bar titles
-    QRgb hotFill;            // toolbar button under the mouse
+    QRgb barBorder;  // line under a bar
+    QRgb barText;    // menu bar titles
+    QRgb hotFill;    // toolbar button under the mouse
     QRgb hotBorder;
-    QRgb pressedFill;        // toolbar button pressed or checked
-    QRgb captionTop;         // pane captions
+    QRgb pressedFill;  // toolbar button pressed or checked
+    QRgb captionTop;   // pane captions
     QRgb captionBottom;
     QRgb captionText;
     bool raisedButtons;      // hot buttons drawn as raised 3-D boxes, not flat frames

@@ -52,17 +52,33 @@ constexpr char kPaneMenu[] = "&Toolbars and Docking Windows";
 
 // The commands personalised menus always show; the others show once used.
 constexpr int kBasicCommands[] = {
-    ids::kFileNew, ids::kFileOpen, ids::kFileSave, ids::kAppExit, ids::kEditCut, ids::kEditPaste,
-    ids::kEditUndo, ids::kAppAbout, ids::kViewStatusBar, ids::kViewToolBars,
-    ids::kLookOffice2003, ids::kLookVS2005, ids::kLookOffice2007Blue, ids::kLookOffice2007Silver,
-    ids::kLookOffice2007Black, ids::kLookOffice2007Aqua, ids::kLookWindows7,
-    ids::kSortAlphabetic, ids::kSortByType, ids::kSortByAccess, ids::kSortGroupByType,
+    ids::kFileNew,
+    ids::kFileOpen,
+    ids::kFileSave,
+    ids::kAppExit,
+    ids::kEditCut,
+    ids::kEditPaste,
+    ids::kEditUndo,
+    ids::kAppAbout,
+    ids::kViewStatusBar,
+    ids::kViewToolBars,
+    ids::kLookOffice2003,
+    ids::kLookVS2005,
+    ids::kLookOffice2007Blue,
+    ids::kLookOffice2007Silver,
+    ids::kLookOffice2007Black,
+    ids::kLookOffice2007Aqua,
+    ids::kLookWindows7,
+    ids::kSortAlphabetic,
+    ids::kSortByType,
+    ids::kSortByAccess,
+    ids::kSortGroupByType,
 };
 
 // The looks the View menu offers (219 is reachable only as a stored value).
 constexpr int kLookCommands[] = {
-    ids::kLookWindows2000, ids::kLookOfficeXP, ids::kLookWindowsXP, ids::kLookOffice2003,
-    ids::kLookVS2005, ids::kLookVS2008, ids::kLookOffice2007Blue, ids::kLookOffice2007Black,
+    ids::kLookWindows2000,      ids::kLookOfficeXP,       ids::kLookWindowsXP,      ids::kLookOffice2003,
+    ids::kLookVS2005,           ids::kLookVS2008,         ids::kLookOffice2007Blue, ids::kLookOffice2007Black,
     ids::kLookOffice2007Silver, ids::kLookOffice2007Aqua,
 };
 
@@ -76,10 +92,7 @@ QString WorkspaceKey(const char* entry)
 }  // namespace
 
 CMainFrame::CMainFrame(CMorvaneApp& app, CMorvaneDoc& doc, QWidget* parent)
-    : QMainWindow(parent)
-    , m_app(app)
-    , m_doc(doc)
-    , m_commands(new CCommandTable(this))
+    : QMainWindow(parent), m_app(app), m_doc(doc), m_commands(new CCommandTable(this))
 {
     m_app.m_nLook = ReadStoredLook(m_app.Settings());
     m_pView = new CMorvaneView(m_app.ContextMenus(), m_app.Printer(), m_app.m_nPreviewPages, this);
@@ -218,8 +231,10 @@ void CMainFrame::createDockWindows()
     m_wndOutput = new COutputWnd(this);
     m_wndProperties = new CPropertiesWnd(this);
     const std::pair<QDockWidget*, int> panes[] = {
-        {m_wndClassView, ids::kWndClassView}, {m_wndFileView, ids::kWndFileView},
-        {m_wndOutput, ids::kWndOutput}, {m_wndProperties, ids::kWndProperties},
+        {m_wndClassView, ids::kWndClassView},
+        {m_wndFileView, ids::kWndFileView},
+        {m_wndOutput, ids::kWndOutput},
+        {m_wndProperties, ids::kWndProperties},
     };
     for (const auto& [pane, id] : panes) {
         pane->setProperty(kWindowIdProperty, id);

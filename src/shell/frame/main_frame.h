@@ -62,8 +62,7 @@ public:
 
     // Gives command `id` its handler (and so enables it); `onUpdate`, when
     // set, refreshes the action's state before its menu shows.
-    void SetCommandHandler(int id, std::function<void()> onCommand,
-                           std::function<void(QAction&)> onUpdate = nullptr);
+    void SetCommandHandler(int id, std::function<void()> onCommand, std::function<void(QAction&)> onUpdate = nullptr);
 
     // Command 126: opens the customisation dialog, or brings it forward.
     void OnViewCustomize();

@@ -70,13 +70,13 @@ QIcon CaptionIcon(CaptionGlyph glyph, const QColor& colour)
 }
 
 CPaneCaption::CPaneCaption(QDockWidget* pane, CAutoHidePanes* autoHide, bool inOverlay, QWidget* parent)
-    : QWidget(parent)
-    , m_pane(pane)
-    , m_autoHide(autoHide)
-    , m_inOverlay(inOverlay)
-    , m_float(CaptionButton(this, QStringLiteral("floatButton"), tr("Float")))
-    , m_pin(CaptionButton(this, QStringLiteral("pinButton"), tr("Auto Hide")))
-    , m_close(CaptionButton(this, QStringLiteral("closeButton"), tr("Close")))
+    : QWidget(parent),
+      m_pane(pane),
+      m_autoHide(autoHide),
+      m_inOverlay(inOverlay),
+      m_float(CaptionButton(this, QStringLiteral("floatButton"), tr("Float"))),
+      m_pin(CaptionButton(this, QStringLiteral("pinButton"), tr("Auto Hide"))),
+      m_close(CaptionButton(this, QStringLiteral("closeButton"), tr("Close")))
 {
     setObjectName(QStringLiteral("paneCaption"));
     auto* layout = new QHBoxLayout(this);

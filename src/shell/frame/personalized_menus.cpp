@@ -66,10 +66,7 @@ void TidySeparators(QMenu* menu)
 
 }  // namespace
 
-CPersonalizedMenus::CPersonalizedMenus(QObject* parent)
-    : QObject(parent)
-{
-}
+CPersonalizedMenus::CPersonalizedMenus(QObject* parent) : QObject(parent) {}
 
 void CPersonalizedMenus::setBasicCommands(const QList<int>& commands)
 {
@@ -207,7 +204,7 @@ void CPersonalizedMenus::restore(QSettings& store)
 {
     m_used.clear();
     for (const QString& text :
-        store.value(settings::Key(settings::kWorkspace, workspace::kUsedCommands)).toStringList()) {
+         store.value(settings::Key(settings::kWorkspace, workspace::kUsedCommands)).toStringList()) {
         bool ok = false;
         const int command = text.toInt(&ok);
         if (ok)

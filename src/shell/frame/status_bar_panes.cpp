@@ -29,10 +29,10 @@ constexpr int kPollMilliseconds = 250;
 }  // namespace
 
 CStatusBarPanes::CStatusBarPanes(QStatusBar* bar, LockReader reader)
-    : QObject(bar)
-    , m_reader(std::move(reader))
-    , m_message(new QLabel(LoadString(ids::kStrIdleMessage), bar))
-    , m_timer(new QTimer(this))
+    : QObject(bar),
+      m_reader(std::move(reader)),
+      m_message(new QLabel(LoadString(ids::kStrIdleMessage), bar)),
+      m_timer(new QTimer(this))
 {
     // A normal widget: temporary messages (the prompts) cover it, and it comes
     // back when they are cleared.

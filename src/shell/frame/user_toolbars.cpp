@@ -7,16 +7,14 @@
 #include <QSettings>
 
 #include "app/settings_keys.h"
-#include "frame/workspace_keys.h"
 #include "frame/frame_toolbar.h"
+#include "frame/workspace_keys.h"
 #include "res/command_ids.h"
 
 namespace morvane {
 
 CUserToolBars::CUserToolBars(QMainWindow* frame, CCommandTable& commands, QObject* parent)
-    : QObject(parent)
-    , m_frame(frame)
-    , m_commands(commands)
+    : QObject(parent), m_frame(frame), m_commands(commands)
 {
 }
 

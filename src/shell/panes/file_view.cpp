@@ -119,8 +119,6 @@ void CFileView::OnProperties(int)
     ShowPaneMessage(this, QStringLiteral("Properties...."));
 }
 
-void CFileView::OnDummyCommand(int)
-{
-}
+void CFileView::OnDummyCommand(int) {}
 
 }  // namespace morvane

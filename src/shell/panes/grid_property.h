@@ -20,7 +20,7 @@ enum class PropertyKind {
     Integer,
     Font,
     Colour,
-    OpenFile,   // a file name chosen with an open-file dialog
+    OpenFile,  // a file name chosen with an open-file dialog
     Folder,
 };
 
@@ -31,12 +31,12 @@ struct GridProperty {
     QVariant originalValue;  // the value given at creation, for the modified mark
     QString description;
     bool enabled = true;
-    bool expanded = true;    // groups only
+    bool expanded = true;  // groups only
 
-    QStringList options;     // values offered in a drop-down list
-    bool allowEdit = true;   // false: only the options can be chosen
+    QStringList options;    // values offered in a drop-down list
+    bool allowEdit = true;  // false: only the options can be chosen
 
-    bool spin = false;       // integers: a spin control within the range
+    bool spin = false;  // integers: a spin control within the range
     int minimum = 0;
     int maximum = 0;
 

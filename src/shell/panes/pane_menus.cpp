@@ -45,7 +45,8 @@ QMenu* BuildPaneMenu(int menuId, CPaneCommandTarget& target, QWidget* parent)
         menu->addAction(action);
         QObject::connect(action, &QAction::triggered, menu, [&target, id = item.command] { target.OnCmdMsg(id); });
     }
-    QObject::connect(menu, &QMenu::hovered, menu, [parent](QAction* action) { ShowPrompt(parent, action->statusTip()); });
+    QObject::connect(menu, &QMenu::hovered, menu,
+                     [parent](QAction* action) { ShowPrompt(parent, action->statusTip()); });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [parent] { ShowPrompt(parent, QString()); });
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &target] {
         for (QAction* action : menu->actions()) {

@@ -36,7 +36,10 @@ constexpr StripFile kStripFiles[] = {
 };
 
 constexpr int kPaneIconOrder[] = {
-    ids::kWndFileView, ids::kWndClassView, ids::kWndOutput, ids::kWndProperties,
+    ids::kWndFileView,
+    ids::kWndClassView,
+    ids::kWndOutput,
+    ids::kWndProperties,
 };
 
 QList<QIcon> CutStrip(const char* path)

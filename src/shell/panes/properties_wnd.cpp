@@ -149,8 +149,6 @@ void CPropertiesWnd::OnUpdateSortProperties(int, QAction& action) const
     action.setChecked(m_wndPropList->IsAlphabeticMode());
 }
 
-void CPropertiesWnd::OnNoAction(int)
-{
-}
+void CPropertiesWnd::OnNoAction(int) {}
 
 }  // namespace morvane

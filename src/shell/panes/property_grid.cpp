@@ -149,8 +149,8 @@ void CPropertyGrid::ShowDescription(const QModelIndex& current)
         m_description->clear();
         return;
     }
-    m_description->setText(QStringLiteral("<b>%1</b><br>%2")
-                               .arg(property->name.toHtmlEscaped(), property->description.toHtmlEscaped()));
+    m_description->setText(
+        QStringLiteral("<b>%1</b><br>%2").arg(property->name.toHtmlEscaped(), property->description.toHtmlEscaped()));
 }
 
 }  // namespace morvane

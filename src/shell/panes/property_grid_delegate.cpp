@@ -163,7 +163,8 @@ void CPropertyGridDelegate::setEditorData(QWidget* editor, const QModelIndex& in
     } else if (auto* chooser = qobject_cast<CPropertyValueEditor*>(editor)) {
         chooser->Line().setText(text);
         if (property->kind == PropertyKind::Colour)
-            chooser->Line().addAction(Swatch(index.data(Qt::DecorationRole).value<QColor>()), QLineEdit::LeadingPosition);
+            chooser->Line().addAction(Swatch(index.data(Qt::DecorationRole).value<QColor>()),
+                                      QLineEdit::LeadingPosition);
     }
 }
 
@@ -191,8 +192,7 @@ void CPropertyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOp
     editor->setGeometry(option.rect);
 }
 
-void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const
+void CPropertyGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     // Category rows are shaded across the whole width.
     const GridProperty* property = PropertyOf(index);

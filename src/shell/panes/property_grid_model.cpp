@@ -4,9 +4,7 @@
 
 namespace morvane {
 
-CPropertyGridModel::CPropertyGridModel(QObject* parent) : QAbstractItemModel(parent)
-{
-}
+CPropertyGridModel::CPropertyGridModel(QObject* parent) : QAbstractItemModel(parent) {}
 
 CPropertyGridModel::~CPropertyGridModel() = default;
 
@@ -141,7 +139,7 @@ bool CPropertyGridModel::setData(const QModelIndex& index, const QVariant& value
         return false;
     // Edited text is read by the property's own rules; other values are taken as they are.
     const bool taken = value.metaType() == QMetaType::fromType<QString>() ? SetPropertyText(*property, value.toString())
-                                                                         : SetPropertyValue(*property, value);
+                                                                          : SetPropertyValue(*property, value);
     if (taken)
         EmitRowChanged(property);
     return taken;

@@ -12,20 +12,11 @@ struct Accelerator {
 };
 
 constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+N", ids::kFileNew},
-    {"Ctrl+O", ids::kFileOpen},
-    {"Ctrl+S", ids::kFileSave},
-    {"Ctrl+P", ids::kFilePrint},
-    {"Ctrl+Z", ids::kEditUndo},
-    {"Ctrl+X", ids::kEditCut},
-    {"Ctrl+C", ids::kEditCopy},
-    {"Ctrl+V", ids::kEditPaste},
-    {"Alt+Backspace", ids::kEditUndo},
-    {"Shift+Del", ids::kEditCut},
-    {"Ctrl+Ins", ids::kEditCopy},
-    {"Shift+Ins", ids::kEditPaste},
-    {"F6", ids::kNextPane},
-    {"Shift+F6", ids::kPrevPane},
+    {"Ctrl+N", ids::kFileNew},    {"Ctrl+O", ids::kFileOpen},   {"Ctrl+S", ids::kFileSave},
+    {"Ctrl+P", ids::kFilePrint},  {"Ctrl+Z", ids::kEditUndo},   {"Ctrl+X", ids::kEditCut},
+    {"Ctrl+C", ids::kEditCopy},   {"Ctrl+V", ids::kEditPaste},  {"Alt+Backspace", ids::kEditUndo},
+    {"Shift+Del", ids::kEditCut}, {"Ctrl+Ins", ids::kEditCopy}, {"Shift+Ins", ids::kEditPaste},
+    {"F6", ids::kNextPane},       {"Shift+F6", ids::kPrevPane},
 };
 
 }  // namespace
@@ -35,8 +26,7 @@ QList<QKeySequence> AcceleratorsFor(int command)
     QList<QKeySequence> keys;
     for (const Accelerator& accelerator : kAccelerators) {
         if (accelerator.command == command)
-            keys.append(QKeySequence::fromString(QString::fromLatin1(accelerator.keys),
-                                                 QKeySequence::PortableText));
+            keys.append(QKeySequence::fromString(QString::fromLatin1(accelerator.keys), QKeySequence::PortableText));
     }
     return keys;
 }

@@ -2,8 +2,8 @@
 // window, several keys per command where the table has them.
 #pragma once
 
-#include <QList>
 #include <QKeySequence>
+#include <QList>
 
 namespace morvane {
 

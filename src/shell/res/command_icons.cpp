@@ -25,9 +25,8 @@ struct CommandPicture {
 
 // The eight images of the standard toolbar, in its button order.
 constexpr CommandPicture kPictures[] = {
-    {ids::kFileNew, "new"},     {ids::kFileOpen, "open"},   {ids::kFileSave, "save"},
-    {ids::kEditCut, "cut"},     {ids::kEditCopy, "copy"},   {ids::kEditPaste, "paste"},
-    {ids::kFilePrint, "print"}, {ids::kAppAbout, "about"},
+    {ids::kFileNew, "new"},   {ids::kFileOpen, "open"},   {ids::kFileSave, "save"},   {ids::kEditCut, "cut"},
+    {ids::kEditCopy, "copy"}, {ids::kEditPaste, "paste"}, {ids::kFilePrint, "print"}, {ids::kAppAbout, "about"},
 };
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};

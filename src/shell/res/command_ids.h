@@ -19,19 +19,19 @@ inline constexpr int kMenuSorting = 173;    // the class view's sort menu
 inline constexpr int kPopupOutput = 182;    // the output lists' menu ("Popup")
 
 // Toolbar resources and their bitmaps (24-bit / 4-bit).
-inline constexpr int kToolBarStandard = 129;       // high-colour standard toolbar
-inline constexpr int kToolBarStandard16 = 128;     // 4-bit standard toolbar
-inline constexpr int kBitmapStandard = 129;        // its eight 16 x 15 images
-inline constexpr int kToolBarMenuImages = 179;     // image collection for menu items
-inline constexpr int kBitmapMenuImages = 180;      // its eight images
-inline constexpr int kToolBarFileView = 169;       // file view pane toolbar
-inline constexpr int kBitmapFileView = 170;        // 24-bit (169 is the 4-bit one)
+inline constexpr int kToolBarStandard = 129;    // high-colour standard toolbar
+inline constexpr int kToolBarStandard16 = 128;  // 4-bit standard toolbar
+inline constexpr int kBitmapStandard = 129;     // its eight 16 x 15 images
+inline constexpr int kToolBarMenuImages = 179;  // image collection for menu items
+inline constexpr int kBitmapMenuImages = 180;   // its eight images
+inline constexpr int kToolBarFileView = 169;    // file view pane toolbar
+inline constexpr int kBitmapFileView = 170;     // 24-bit (169 is the 4-bit one)
 inline constexpr int kBitmapFileView16 = 169;
-inline constexpr int kToolBarClassView = 171;      // class view pane toolbar
-inline constexpr int kBitmapClassView = 172;       // 24-bit (171 is the 4-bit one)
+inline constexpr int kToolBarClassView = 171;  // class view pane toolbar
+inline constexpr int kBitmapClassView = 172;   // 24-bit (171 is the 4-bit one)
 inline constexpr int kBitmapClassView16 = 171;
-inline constexpr int kToolBarProperties = 183;     // properties pane toolbar
-inline constexpr int kBitmapProperties = 184;      // 24-bit (183 is the 4-bit one)
+inline constexpr int kToolBarProperties = 183;  // properties pane toolbar
+inline constexpr int kBitmapProperties = 184;   // 24-bit (183 is the 4-bit one)
 inline constexpr int kBitmapProperties16 = 183;
 
 // Tree image lists (24-bit / 4-bit).
@@ -53,8 +53,8 @@ inline constexpr int kIconProperties16 = 167;
 // ---- Strings without a command ------------------------------------------
 
 inline constexpr int kStrOleInitFailed = 100;
-inline constexpr int kStrToolBarStandard = 124;    // "Standard"
-inline constexpr int kStrToolBarCustomize = 125;   // "Customize..."
+inline constexpr int kStrToolBarStandard = 124;   // "Standard"
+inline constexpr int kStrToolBarCustomize = 125;  // "Customize..."
 inline constexpr int kStrFileView = 155;
 inline constexpr int kStrClassView = 156;
 inline constexpr int kStrOutput = 157;
@@ -93,7 +93,7 @@ inline constexpr int kNextPane = 57680;
 inline constexpr int kPrevPane = 57681;
 
 // View menu.
-inline constexpr int kViewToolBars = 59392;   // placeholder replaced by the pane list
+inline constexpr int kViewToolBars = 59392;  // placeholder replaced by the pane list
 inline constexpr int kViewStatusBar = 59393;
 inline constexpr int kToolBarCustomize = 126;  // opens the customisation dialog
 
@@ -106,12 +106,12 @@ inline constexpr int kLookOfficeXP = 206;
 inline constexpr int kLookWindowsXP = 207;
 inline constexpr int kLookOffice2003 = 208;
 inline constexpr int kLookVS2005 = 209;
-inline constexpr int kLookVS2008 = 210;        // the default look
+inline constexpr int kLookVS2008 = 210;  // the default look
 inline constexpr int kLookOffice2007Blue = 215;
 inline constexpr int kLookOffice2007Black = 216;
 inline constexpr int kLookOffice2007Silver = 217;
 inline constexpr int kLookOffice2007Aqua = 218;
-inline constexpr int kLookWindows7 = 219;      // reachable only as a stored value
+inline constexpr int kLookWindows7 = 219;  // reachable only as a stored value
 inline constexpr int kLookFirst = 205;
 inline constexpr int kLookLast = 219;
 

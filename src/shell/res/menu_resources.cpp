@@ -32,10 +32,8 @@ constexpr MenuItem kFileMenu[] = {
 };
 
 constexpr MenuItem kEditMenu[] = {
-    Cmd("&Undo\tCtrl+Z", ids::kEditUndo),
-    kSeparator,
-    Cmd("Cu&t\tCtrl+X", ids::kEditCut),
-    Cmd("&Copy\tCtrl+C", ids::kEditCopy),
+    Cmd("&Undo\tCtrl+Z", ids::kEditUndo),   kSeparator,
+    Cmd("Cu&t\tCtrl+X", ids::kEditCut),     Cmd("&Copy\tCtrl+C", ids::kEditCopy),
     Cmd("&Paste\tCtrl+V", ids::kEditPaste),
 };
 
@@ -53,12 +51,9 @@ constexpr MenuItem kOffice2007Menu[] = {
 };
 
 constexpr MenuItem kLookMenu[] = {
-    Cmd("Windows &2000", ids::kLookWindows2000),
-    Cmd("Office &XP", ids::kLookOfficeXP),
-    Cmd("&Windows XP", ids::kLookWindowsXP),
-    Cmd("Office 200&3", ids::kLookOffice2003),
-    Cmd("Visual Studio 200&5", ids::kLookVS2005),
-    Cmd("Visual Studio 200&8", ids::kLookVS2008),
+    Cmd("Windows &2000", ids::kLookWindows2000),  Cmd("Office &XP", ids::kLookOfficeXP),
+    Cmd("&Windows XP", ids::kLookWindowsXP),      Cmd("Office 200&3", ids::kLookOffice2003),
+    Cmd("Visual Studio 200&5", ids::kLookVS2005), Cmd("Visual Studio 200&8", ids::kLookVS2008),
     Sub("Office 200&7", kOffice2007Menu),
 };
 
@@ -118,11 +113,8 @@ struct MenuResource {
 };
 
 constexpr MenuResource kMenus[] = {
-    {ids::kMainFrame, kMainMenu},
-    {ids::kPopupEdit, kEditPopup},
-    {ids::kMenuSorting, kSortingPopup},
-    {ids::kPopupExplorer, kExplorerPopup},
-    {ids::kPopupOutput, kOutputPopup},
+    {ids::kMainFrame, kMainMenu},          {ids::kPopupEdit, kEditPopup},     {ids::kMenuSorting, kSortingPopup},
+    {ids::kPopupExplorer, kExplorerPopup}, {ids::kPopupOutput, kOutputPopup},
 };
 
 const char* FindTextIn(std::span<const MenuItem> items, int command)

@@ -11,8 +11,8 @@ enum class MenuItemKind { Command, Separator, Submenu };
 
 struct MenuItem {
     MenuItemKind kind;
-    const char* text;  // "&Open...\tCtrl+O": mnemonic and accelerator text
-    int command;       // 0 for separators and submenus
+    const char* text;                 // "&Open...\tCtrl+O": mnemonic and accelerator text
+    int command;                      // 0 for separators and submenus
     std::span<const MenuItem> items;  // the submenu's items
 };
 

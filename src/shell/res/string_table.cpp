@@ -16,8 +16,7 @@ struct StringEntry {
 
 // Sorted by id, so a lookup is a binary search.
 constexpr StringEntry kStrings[] = {
-    {ids::kStrOleInitFailed,
-     "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {ids::kStrOleInitFailed, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
     {ids::kStrToolBarStandard, "Standard"},
     {ids::kStrToolBarCustomize, "Customize..."},
     // The document string: window title, document name, file-new name, filter

@@ -31,11 +31,14 @@ constexpr char kOneDialogScript[] =
 
 std::string DialogWithButton(const std::string& name)
 {
-    return name + " DIALOGEX 0, 0, 100, 50\n"
-                  "CAPTION \"" + name + "\"\n"
-                  "BEGIN\n"
-                  "    DEFPUSHBUTTON \"OK\",IDOK,10,10,50,14\n"
-                  "END\n";
+    return name +
+           " DIALOGEX 0, 0, 100, 50\n"
+           "CAPTION \"" +
+           name +
+           "\"\n"
+           "BEGIN\n"
+           "    DEFPUSHBUTTON \"OK\",IDOK,10,10,50,14\n"
+           "END\n";
 }
 
 std::vector<std::string> FilesIn(const fs::path& folder)
@@ -103,9 +106,9 @@ TEST_F(ConversionCommandTest, EffectsFollowTheOrderOfTheRun)
     ASSERT_NE(mapping, nullptr);
     EXPECT_EQ(mapping->files, (std::vector<std::string>{"IDD_A.ui", "Order_mirror.rc"}));
 
-    const std::vector<std::string> allFiles = {"IDD_A.cpp",       "IDD_A.h",  "IDD_A.ui",       "Order.PRO",
-                                               "Order.pro.user",  "Order_mirror.rc", "main.cpp", "mainwindow.cpp",
-                                               "mainwindow.h",    "mainwindow.ui"};
+    const std::vector<std::string> allFiles = {"IDD_A.cpp",      "IDD_A.h",         "IDD_A.ui", "Order.PRO",
+                                               "Order.pro.user", "Order_mirror.rc", "main.cpp", "mainwindow.cpp",
+                                               "mainwindow.h",   "mainwindow.ui"};
     EXPECT_EQ(host.calls.back().files, allFiles);
 }
 
@@ -133,8 +136,10 @@ TEST_F(ConversionCommandTest, CancellingTheFolderChoiceKeepsOnlyTheInputChoice)
 
     EXPECT_EQ(result.outcome, ConversionOutcome::Cancelled);
     const std::vector<std::string> expectedDialogue = {
-        "ReadProfileString VAzeRU RESOURCE",    "ChooseInputScript ",
-        "WriteProfileString VAzeRU RESOURCE " + input, "ReadProfileString VAzeRU SAVE_FOLDER",
+        "ReadProfileString VAzeRU RESOURCE",
+        "ChooseInputScript ",
+        "WriteProfileString VAzeRU RESOURCE " + input,
+        "ReadProfileString VAzeRU SAVE_FOLDER",
         "ChooseOutputFolder /earlier/",
     };
     EXPECT_EQ(host.Dialogue(), expectedDialogue);

@@ -17,13 +17,8 @@ TEST(OutputLocationTest, ProjectNameIsTheFileNameUpToItsLastPoint)
         std::string projectName;
     };
     const std::vector<Case> cases = {
-        {"/src/MyApp.rc", "MyApp"},
-        {"/src/My.App.rc", "My.App"},
-        {"/src/My App.RC", "My App"},
-        {"/src/.rc", ""},
-        {"/src/Makefile", "Makefile"},
-        {"/src.d/Demo", "Demo"},
-        {"Local.rc", "Local"},
+        {"/src/MyApp.rc", "MyApp"},    {"/src/My.App.rc", "My.App"}, {"/src/My App.RC", "My App"}, {"/src/.rc", ""},
+        {"/src/Makefile", "Makefile"}, {"/src.d/Demo", "Demo"},      {"Local.rc", "Local"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ProjectNameOf(c.inputPath), c.projectName) << c.inputPath;

@@ -70,8 +70,8 @@ public:
     // The first call whose text starts with prefix, or nullptr.
     const Call* FirstCall(const std::string& prefix) const
     {
-        const auto found = std::find_if(calls.begin(), calls.end(),
-                                        [&](const Call& call) { return call.what.rfind(prefix, 0) == 0; });
+        const auto found =
+            std::find_if(calls.begin(), calls.end(), [&](const Call& call) { return call.what.rfind(prefix, 0) == 0; });
         return found == calls.end() ? nullptr : &*found;
     }
 

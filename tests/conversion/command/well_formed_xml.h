@@ -143,7 +143,8 @@ private:
             } else if (beforeRoot && Starts("<!DOCTYPE")) {
                 // A document type without an internal subset: all the settings file has.
                 const std::size_t close = text_.find('>', pos_);
-                if (close == std::string_view::npos || text_.substr(pos_, close - pos_).find('[') != std::string_view::npos) {
+                if (close == std::string_view::npos ||
+                    text_.substr(pos_, close - pos_).find('[') != std::string_view::npos) {
                     return At(pos_, "unsupported document type declaration");
                 }
                 pos_ = close + 1;
@@ -164,8 +165,8 @@ private:
         if (!known && body.size() > 1 && body[0] == '#') {
             const bool hex = body[1] == 'x';
             const std::string_view digits = body.substr(hex ? 2 : 1);
-            known = !digits.empty() && digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") ==
-                                           std::string_view::npos;
+            known = !digits.empty() &&
+                    digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") == std::string_view::npos;
         }
         if (!known) {
             return At(pos_, "unknown reference &" + std::string(body) + ";");
@@ -244,7 +245,8 @@ private:
                 const std::string name = Name();
                 SkipSpaces();
                 if (open.empty() || name != open.back() || !Starts(">")) {
-                    return At(pos_, "end tag </" + name + "> does not close <" + (open.empty() ? "" : open.back()) + ">");
+                    return At(pos_,
+                              "end tag </" + name + "> does not close <" + (open.empty() ? "" : open.back()) + ">");
                 }
                 ++pos_;
                 open.pop_back();

@@ -164,7 +164,8 @@ TEST(WriteDialogFiles, FixtureMatchesHandCheckedFiles)
         ExpectSameAsGolden(folder.Path() / name, name);
     }
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(sink.diagnostics, std::vector<std::string>{"Unknow CONTROL line 42: LVS_REPORT | WS_BORDER SysListView32\n"});
+    EXPECT_EQ(sink.diagnostics,
+              std::vector<std::string>{"Unknow CONTROL line 42: LVS_REPORT | WS_BORDER SysListView32\n"});
     EXPECT_EQ(target.failedFiles, 0);
 }
 
@@ -197,8 +198,8 @@ TEST(WriteFormHeader, TitleIsTheCleanedEscapedCaptionOrTheName)
         {"\"Say \"\"hi\"\"\"\n", "Say \"\"hi\"\""},
         {"\"No line feed\"", "No line feed"},
         {"\"Unclosed\n", "\"Unclosed"},
-        {"\"Quoted\" \n", "\"Quoted\" "},          // trailing blank: the quotes stay
-        {"\"Two\"\n\n", "\"Two\"\n"},              // only the final line feed goes
+        {"\"Quoted\" \n", "\"Quoted\" "},  // trailing blank: the quotes stay
+        {"\"Two\"\n\n", "\"Two\"\n"},      // only the final line feed goes
         {"\"\xD0\x9E\xD0\xBA \\n\"\n", "\xD0\x9E\xD0\xBA \\n"},
     };
     for (const auto& c : cases) {

@@ -12,10 +12,10 @@
 #include "support/test_support.h"
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 #endif
 
 namespace morvane {
@@ -88,7 +88,8 @@ TEST(WriteQtOutput, RemovesExcludedDialogsAndSortsTheRestByFoldedName)
         {{"IDD_b", "IDDA", "IDD_A", "_100", "alpha", "Zed"}, {"_100", "alpha", "IDD_A", "IDD_b", "IDDA", "Zed"}},
         // Brackets, backslash, caret, underscore and grave accent sort before
         // letters; bytes above 0x7F after them; a prefix first.
-        {{"b", "\xC3\xA9t\xC3\xA9", "Z", "`q", "[x", "a", "ab", "A"}, {"[x", "`q", "a", "A", "ab", "b", "Z", "\xC3\xA9t\xC3\xA9"}},
+        {{"b", "\xC3\xA9t\xC3\xA9", "Z", "`q", "[x", "a", "ab", "A"},
+         {"[x", "`q", "a", "A", "ab", "b", "Z", "\xC3\xA9t\xC3\xA9"}},
         {{"IDD_RANGEBAR"}, {}},
     };
     for (const auto& c : cases) {
@@ -118,8 +119,8 @@ TEST(WriteQtOutput, NamesEqualWithoutCaseKeepTheirScriptOrder)
     run.Run(dialogs);
 
     std::vector<int> expected;
-    for (const auto& group : std::vector<std::vector<std::string>>{
-             {"Alpha", "ALPHA"}, {"Dlg", "DLG", "dlg"}, {"Same"}, {"zed"}}) {
+    for (const auto& group :
+         std::vector<std::vector<std::string>>{{"Alpha", "ALPHA"}, {"Dlg", "DLG", "dlg"}, {"Same"}, {"zed"}}) {
         for (int i = 0; i < 350; ++i) {
             const auto& name = cycle[static_cast<std::size_t>(i) % cycle.size()];
             if (std::find(group.begin(), group.end(), name) != group.end()) {
@@ -213,9 +214,9 @@ TEST(WriteQtOutput, AnEmptyListStillGetsTheProjectFiles)
     WriteQtOutput(target, "Demo", dialogs);
 
     EXPECT_TRUE(dialogs.empty());
-    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"Demo.PRO", "Demo.pro.user", "main.cpp",
-                                                                       "mainwindow.cpp", "mainwindow.h",
-                                                                       "mainwindow.ui"}));
+    EXPECT_EQ(FolderEntries(folder.Path()),
+              (std::vector<std::string>{"Demo.PRO", "Demo.pro.user", "main.cpp", "mainwindow.cpp", "mainwindow.h",
+                                        "mainwindow.ui"}));
     EXPECT_TRUE(sink.messages.empty());
 }
 

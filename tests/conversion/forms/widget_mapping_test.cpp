@@ -81,22 +81,20 @@ TEST(WriteControlWidget, MapsKindsAndStyleBitsToWidgets)
         {ControlKind::GenericControl, kStyleButtonOwnerDraw, "Button", "QPushButton", 16, kEnd, ""},
         // The first bit in the order check box, radio, drop-down, owner-drawn
         // static, owner-drawn button decides.
-        {ControlKind::GenericControl, kStyleAutoCheckBox | kStyleAutoRadioButton, "Button", "QCheckBox", 16, kEnd,
-         ""},
+        {ControlKind::GenericControl, kStyleAutoCheckBox | kStyleAutoRadioButton, "Button", "QCheckBox", 16, kEnd, ""},
         {ControlKind::GenericControl, kStyleComboDropDown | kStyleButtonOwnerDraw, "Button", "QComboBox", 22,
          kComboTail, ""},
-        {ControlKind::GenericControl, kStyleButtonOwnerDraw | kStyleStaticOwnerDraw, "Button", "QLabel", 16,
-         kLabelTail, ""},
-        {ControlKind::GenericControl, kStyleAutoRadioButton | kStyleStaticOwnerDraw, "Button", "QRadioButton", 16,
-         kEnd, ""},
+        {ControlKind::GenericControl, kStyleButtonOwnerDraw | kStyleStaticOwnerDraw, "Button", "QLabel", 16, kLabelTail,
+         ""},
+        {ControlKind::GenericControl, kStyleAutoRadioButton | kStyleStaticOwnerDraw, "Button", "QRadioButton", 16, kEnd,
+         ""},
         // Without one of those bits: dropped, silently only for the classes
         // known to have no widget.
         {ControlKind::GenericControl, 0x4, "Button", "", 0, "", unknown},
         {ControlKind::GenericControl, 0, "msctls_trackbar32", "", 0, "", ""},
         {ControlKind::GenericControl, 0, "KW_RECT", "", 0, "", ""},
         {ControlKind::GenericControl, 0, "KW_PROGRESS_BAR", "", 0, "", ""},
-        {ControlKind::GenericControl, 0, "kw_rect", "", 0, "",
-         "Unknow CONTROL line 42: WS_CHILD | 0x4 kw_rect\n"},
+        {ControlKind::GenericControl, 0, "kw_rect", "", 0, "", "Unknow CONTROL line 42: WS_CHILD | 0x4 kw_rect\n"},
         {ControlKind::GenericControl, 0, "", "", 0, "", "Unknow CONTROL line 42: WS_CHILD | 0x4 \n"},
     };
     for (const auto& c : cases) {
@@ -114,12 +112,13 @@ TEST(WriteControlWidget, MapsKindsAndStyleBitsToWidgets)
         MemoryForm form;
         const std::string written = form.Write([&](OutputFile& file) { WriteControlWidget(file, control); });
 
-        const std::string label = std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.flags) + " " +
-                                  c.className;
+        const std::string label =
+            std::to_string(static_cast<int>(c.kind)) + " " + std::to_string(c.flags) + " " + c.className;
         if (c.qtClass.empty()) {
             EXPECT_EQ(written, "") << label;
         } else {
-            EXPECT_EQ(written, "<widget class=\"" + c.qtClass + "\" name=\"IDC_X\">\n<property name=\"geometry\">\n"
+            EXPECT_EQ(written, "<widget class=\"" + c.qtClass +
+                                   "\" name=\"IDC_X\">\n<property name=\"geometry\">\n"
                                    "<rect><x>20</x><y>16</y><width>100</width><height>" +
                                    std::to_string(c.pixelHeight) + "</height></rect></property>\n" + c.tail)
                 << label;
@@ -153,9 +152,10 @@ TEST(WriteWidgetStart, TextBecomesAnEscapedTextOrTitleProperty)
         control.text = c.text;
         MemoryForm form;
         const std::string written = form.Write([&](OutputFile& file) { WriteWidgetStart(file, control, "QLabel"); });
-        EXPECT_EQ(written, "<widget class=\"QLabel\" name=\"IDC_T\">\n<property name=\"geometry\">\n"
-                           "<rect><x>0</x><y>0</y><width>0</width><height>0</height></rect></property>\n" +
-                               c.property)
+        EXPECT_EQ(written,
+                  "<widget class=\"QLabel\" name=\"IDC_T\">\n<property name=\"geometry\">\n"
+                  "<rect><x>0</x><y>0</y><width>0</width><height>0</height></rect></property>\n" +
+                      c.property)
             << c.text;
     }
 }
@@ -171,8 +171,9 @@ TEST(WriteWidgetStart, GeometryIsDoubledAndWrapsAt32Bits)
     control.height = -2147483647 - 1;
     MemoryForm form;
     const std::string written = form.Write([&](OutputFile& file) { WriteWidgetStart(file, control, "QPushButton"); });
-    EXPECT_EQ(written, "<widget class=\"QPushButton\" name=\"IDC_W\">\n<property name=\"geometry\">\n"
-                       "<rect><x>-10</x><y>-2147483648</y><width>-2</width><height>0</height></rect></property>\n");
+    EXPECT_EQ(written,
+              "<widget class=\"QPushButton\" name=\"IDC_W\">\n<property name=\"geometry\">\n"
+              "<rect><x>-10</x><y>-2147483648</y><width>-2</width><height>0</height></rect></property>\n");
 }
 
 // The widgets of a form in a short notation: id(x,y) per widget, with the

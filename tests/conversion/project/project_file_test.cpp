@@ -48,9 +48,7 @@ struct FileListCase {
 TEST(WriteProjectFile, ListsEachDialogFileOnceInEveryBlock)
 {
     const FileListCase cases[] = {
-        {"no dialogs: the main window lines end with a blank and no backslash",
-         {},
-         kMainWindowFilesOnly},
+        {"no dialogs: the main window lines end with a blank and no backslash", {}, kMainWindowFilesOnly},
         {"one dialog: its entries carry no backslash",
          {"IDD_ABOUTBOX"},
          "SOURCES += \\\n"
@@ -113,10 +111,8 @@ TEST(WriteProjectFile, QuotesATargetThatQmakeWouldSplit)
         const char* targetLine;
     };
     const Case cases[] = {
-        {"Demo", "TARGET = Demo\n"},
-        {"My.App", "TARGET = My.App\n"},
-        {"My App", "TARGET = \"My App\"\n"},
-        {"Tab\tbed", "TARGET = \"Tab\tbed\"\n"},
+        {"Demo", "TARGET = Demo\n"},         {"My.App", "TARGET = My.App\n"},
+        {"My App", "TARGET = \"My App\"\n"}, {"Tab\tbed", "TARGET = \"Tab\tbed\"\n"},
         {"R&D", "TARGET = R&D\n"},
     };
     for (const Case& testCase : cases) {

@@ -27,8 +27,8 @@ void WriteAllProjectFiles(OutputTarget& target, std::string_view projectName, co
     WriteCreatorSettings(target, projectName);
 }
 
-const std::vector<std::string> kProjectFiles = {"Demo.PRO",       "mainwindow.ui", "mainwindow.cpp",
-                                                "mainwindow.h",   "main.cpp",      "Demo.pro.user"};
+const std::vector<std::string> kProjectFiles = {"Demo.PRO",     "mainwindow.ui", "mainwindow.cpp",
+                                                "mainwindow.h", "main.cpp",      "Demo.pro.user"};
 
 TEST(ProjectWriters, AFileThatCannotBeOpenedIsReportedAndTheOthersAreWritten)
 {

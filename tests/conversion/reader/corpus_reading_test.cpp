@@ -59,9 +59,9 @@ TEST_F(CorpusReading, ResourceEditorScriptInUtf16)
     EXPECT_EQ(about.controls[3].kind, ControlKind::DefPushButton);
     EXPECT_EQ(about.controls[3].id, "IDOK");
     EXPECT_EQ(about.controls[3].style, "WS_GROUP");
-    EXPECT_EQ((std::vector<int>{about.controls[3].x, about.controls[3].y, about.controls[3].width,
-                                about.controls[3].height}),
-              (std::vector<int>{195, 6, 30, 11}));
+    EXPECT_EQ(
+        (std::vector<int>{about.controls[3].x, about.controls[3].y, about.controls[3].width, about.controls[3].height}),
+        (std::vector<int>{195, 6, 30, 11}));
 }
 
 // UTF-8 without a mark, Hebrew texts, blanks after the commas.
@@ -72,8 +72,9 @@ TEST_F(CorpusReading, HandWrittenScriptInUtf8)
     const DialogInfo& times = outcome.dialogs[0];
     EXPECT_EQ(times.name, "DLG_TIMES");
     EXPECT_TRUE(times.isDialogEx);
-    EXPECT_EQ(times.caption, "\"\xD7\xA9\xD7\x99\xD7\x90\xD7\xA0\xD7\x99 \xD7\xA9\xD7\x95\xD7\x9C\xD7\x94 "
-                             "\xD7\x94\xD7\x9E\xD7\x95\xD7\xA7\xD7\xA9\xD7\x99\xD7\x9D\"\n");
+    EXPECT_EQ(times.caption,
+              "\"\xD7\xA9\xD7\x99\xD7\x90\xD7\xA0\xD7\x99 \xD7\xA9\xD7\x95\xD7\x9C\xD7\x94 "
+              "\xD7\x94\xD7\x9E\xD7\x95\xD7\xA7\xD7\xA9\xD7\x99\xD7\x9D\"\n");
     ASSERT_EQ(times.controls.size(), 11u);
     EXPECT_EQ(times.controls[0].kind, ControlKind::GroupBox);
     EXPECT_EQ(times.controls[0].id, "-1");
@@ -89,11 +90,11 @@ TEST_F(CorpusReading, HandWrittenScriptInUtf8)
 TEST_F(CorpusReading, ScriptsOfEveryEncodingGiveDialogs)
 {
     for (const char* name : {
-             "hfiref0x__WinObjEx64__Source_WinObjEx64_Resource.rc",                // UTF-16LE with mark
-             "ultravnc__UltraVNC__translations_vncviewer_Chinese_vncviewer.rc",    // UTF-8 with mark
-             "OpenVPN__openvpn-gui__res_openvpn-gui-res-ru.rc",                    // UTF-8
-             "Maximus5__ConEmu__src_ConEmu_ConEmu.rc",                             // Windows-1252
-             "TortoiseGit__TortoiseGit__src_Resources_TortoiseProcENG.rc",         // ASCII, large
+             "hfiref0x__WinObjEx64__Source_WinObjEx64_Resource.rc",              // UTF-16LE with mark
+             "ultravnc__UltraVNC__translations_vncviewer_Chinese_vncviewer.rc",  // UTF-8 with mark
+             "OpenVPN__openvpn-gui__res_openvpn-gui-res-ru.rc",                  // UTF-8
+             "Maximus5__ConEmu__src_ConEmu_ConEmu.rc",                           // Windows-1252
+             "TortoiseGit__TortoiseGit__src_Resources_TortoiseProcENG.rc",       // ASCII, large
          }) {
         const auto outcome = ReadCorpusScript(name);
         EXPECT_GT(outcome.dialogs.size(), 0u) << name;

@@ -30,17 +30,24 @@ TEST_P(ScriptDecoding, ChoosesTheEncodingAndDecodes)
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, ScriptDecoding,
-    testing::Values(
-        DecodingCase{"UTF-16LE mark", "\xFF\xFE" + Utf16Bytes(u"A\u00E9\u4E2D\r\n", true), ScriptEncoding::Utf16Le,
-                     u"A\u00E9\u4E2D\n"},
-        DecodingCase{"UTF-16BE mark", "\xFE\xFF" + Utf16Bytes(u"A\u00E9\u4E2D\r\n", false), ScriptEncoding::Utf16Be,
-                     u"A\u00E9\u4E2D\n"},
-        DecodingCase{"UTF-8 mark", "\xEF\xBB\xBF" "A\xC3\xA9\xE4\xB8\xAD\r\n", ScriptEncoding::Utf8,
-                     u"A\u00E9\u4E2D\n"},
-        DecodingCase{"UTF-8 mark, then bytes that would be Windows-1252", "\xEF\xBB\xBF" "caf\xE9", ScriptEncoding::Utf8,
-                     u"caf\uFFFD"},
-        DecodingCase{"UTF-16LE mark, odd byte count", std::string("\xFF\xFE" "A\0B", 5), ScriptEncoding::Utf16Le, u"A"},
-        DecodingCase{"empty file", "", ScriptEncoding::Utf8, u""}));
+    testing::Values(DecodingCase{"UTF-16LE mark", "\xFF\xFE" + Utf16Bytes(u"A\u00E9\u4E2D\r\n", true),
+                                 ScriptEncoding::Utf16Le, u"A\u00E9\u4E2D\n"},
+                    DecodingCase{"UTF-16BE mark", "\xFE\xFF" + Utf16Bytes(u"A\u00E9\u4E2D\r\n", false),
+                                 ScriptEncoding::Utf16Be, u"A\u00E9\u4E2D\n"},
+                    DecodingCase{"UTF-8 mark",
+                                 "\xEF\xBB\xBF"
+                                 "A\xC3\xA9\xE4\xB8\xAD\r\n",
+                                 ScriptEncoding::Utf8, u"A\u00E9\u4E2D\n"},
+                    DecodingCase{"UTF-8 mark, then bytes that would be Windows-1252",
+                                 "\xEF\xBB\xBF"
+                                 "caf\xE9",
+                                 ScriptEncoding::Utf8, u"caf\uFFFD"},
+                    DecodingCase{"UTF-16LE mark, odd byte count",
+                                 std::string("\xFF\xFE"
+                                             "A\0B",
+                                             5),
+                                 ScriptEncoding::Utf16Le, u"A"},
+                    DecodingCase{"empty file", "", ScriptEncoding::Utf8, u""}));
 
 INSTANTIATE_TEST_SUITE_P(
     WithoutMark, ScriptDecoding,
@@ -53,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"late zero byte at an even offset", std::string("AB\0", 3), ScriptEncoding::Utf16Be, u"\u4142"},
         DecodingCase{"UTF-16LE starting with a character whose low byte is zero", Utf16Bytes(u"\u4E00\u3000//\n", true),
                      ScriptEncoding::Utf16Le, u"\u4E00\u3000//\n"},
-        DecodingCase{"UTF-16BE starting with a character whose high byte is zero", Utf16Bytes(u"\u4E00\u3000//\n", false),
-                     ScriptEncoding::Utf16Be, u"\u4E00\u3000//\n"},
+        DecodingCase{"UTF-16BE starting with a character whose high byte is zero",
+                     Utf16Bytes(u"\u4E00\u3000//\n", false), ScriptEncoding::Utf16Be, u"\u4E00\u3000//\n"},
         DecodingCase{"as many zero bytes at each parity is UTF-16LE", std::string("\0AB\0", 4), ScriptEncoding::Utf16Le,
                      u"\u4100\u0042"},
         DecodingCase{"UTF-16LE, odd byte count", std::string("A\0B", 3), ScriptEncoding::Utf16Le, u"A"},
@@ -66,18 +73,34 @@ INSTANTIATE_TEST_SUITE_P(
                      ScriptEncoding::Windows1252, u"\u0081\u008D\u008F\u0090\u009D"}));
 
 // One U+FFFD for each maximal invalid subsequence.
-INSTANTIATE_TEST_SUITE_P(
-    InvalidUtf8AfterMark, ScriptDecoding,
-    testing::Values(
-        DecodingCase{"stray continuation bytes", "\xEF\xBB\xBF" "a\x80\x80" "b", ScriptEncoding::Utf8,
-                     u"a\uFFFD\uFFFDb"},
-        DecodingCase{"truncated sequence", "\xEF\xBB\xBF" "a\xE2\x82" "b", ScriptEncoding::Utf8, u"a\uFFFDb"},
-        DecodingCase{"truncated at the end", "\xEF\xBB\xBF" "a\xF0\x9F\x98", ScriptEncoding::Utf8, u"a\uFFFD"},
-        DecodingCase{"overlong form", "\xEF\xBB\xBF" "\xC0\xAF\xE0\x80\xAF", ScriptEncoding::Utf8,
-                     u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
-        DecodingCase{"encoded surrogate", "\xEF\xBB\xBF" "\xED\xA0\x80", ScriptEncoding::Utf8, u"\uFFFD\uFFFD\uFFFD"},
-        DecodingCase{"beyond U+10FFFF", "\xEF\xBB\xBF" "\xF4\x90\x80\x80" "\xF5", ScriptEncoding::Utf8,
-                     u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}));
+INSTANTIATE_TEST_SUITE_P(InvalidUtf8AfterMark, ScriptDecoding,
+                         testing::Values(DecodingCase{"stray continuation bytes",
+                                                      "\xEF\xBB\xBF"
+                                                      "a\x80\x80"
+                                                      "b",
+                                                      ScriptEncoding::Utf8, u"a\uFFFD\uFFFDb"},
+                                         DecodingCase{"truncated sequence",
+                                                      "\xEF\xBB\xBF"
+                                                      "a\xE2\x82"
+                                                      "b",
+                                                      ScriptEncoding::Utf8, u"a\uFFFDb"},
+                                         DecodingCase{"truncated at the end",
+                                                      "\xEF\xBB\xBF"
+                                                      "a\xF0\x9F\x98",
+                                                      ScriptEncoding::Utf8, u"a\uFFFD"},
+                                         DecodingCase{"overlong form",
+                                                      "\xEF\xBB\xBF"
+                                                      "\xC0\xAF\xE0\x80\xAF",
+                                                      ScriptEncoding::Utf8, u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+                                         DecodingCase{"encoded surrogate",
+                                                      "\xEF\xBB\xBF"
+                                                      "\xED\xA0\x80",
+                                                      ScriptEncoding::Utf8, u"\uFFFD\uFFFD\uFFFD"},
+                                         DecodingCase{"beyond U+10FFFF",
+                                                      "\xEF\xBB\xBF"
+                                                      "\xF4\x90\x80\x80"
+                                                      "\xF5",
+                                                      ScriptEncoding::Utf8, u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}));
 
 // Text mode folds CR LF into LF, and only that pair.
 INSTANTIATE_TEST_SUITE_P(

@@ -56,13 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"blank lines are skipped but counted", u"a\n\n  \t\r\nb", {{u"a\n", false, 1}, {u"b", false, 4}}},
         LinesCase{"a lone CR ends no line", u"a\rb\n", {{u"a\rb\n", false, 1}}},
         LinesCase{"a NUL unit ends the line, the rest of the read is lost",
-                  std::u16string(u"ab\0cd\nef\n", 9), {{u"ab", false, 1}, {u"ef\n", false, 2}}},
-        LinesCase{"a line holding only what follows a NUL is blank", std::u16string(u"\0abc\nx\n", 7),
-                  {{u"x\n", false, 2}}},
-        LinesCase{"a long line arrives in reads of 4,095 units", std::u16string(5000, u'a') + u"\n",
+                  std::u16string(u"ab\0cd\nef\n", 9),
+                  {{u"ab", false, 1}, {u"ef\n", false, 2}}},
+        LinesCase{
+            "a line holding only what follows a NUL is blank", std::u16string(u"\0abc\nx\n", 7), {{u"x\n", false, 2}}},
+        LinesCase{"a long line arrives in reads of 4,095 units",
+                  std::u16string(5000, u'a') + u"\n",
                   {{std::u16string(4095, u'a'), false, 1}, {std::u16string(905, u'a') + u"\n", false, 2}}},
         LinesCase{"a line of exactly 4,095 units leaves its line feed to a read of its own",
-                  std::u16string(4095, u'a') + u"\nb\n", {{std::u16string(4095, u'a'), false, 1}, {u"b\n", false, 3}}}));
+                  std::u16string(4095, u'a') + u"\nb\n",
+                  {{std::u16string(4095, u'a'), false, 1}, {u"b\n", false, 3}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Continuations, ScriptLines,
@@ -70,16 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"a trailing comma joins the next line",
                   u"CONTROL \"a\",IDC,\n  \"Button\",BS,1,2,3,4\nEND\n",
                   {{u"CONTROL \"a\",IDC,  \"Button\",BS,1,2,3,4\n", true, 2}, {u"END\n", false, 3}}},
-        LinesCase{"the joined read overwrites the blanks after the comma", u"X a, \t\r\nb\n",
-                  {{u"X a,b\n", true, 2}}},
+        LinesCase{"the joined read overwrites the blanks after the comma", u"X a, \t\r\nb\n", {{u"X a,b\n", true, 2}}},
         LinesCase{"only once", u"X a,\nb,\nc\n", {{u"X a,b,\n", true, 2}, {u"c\n", false, 3}}},
         LinesCase{"a blank continuation is joined too", u"X a,\n\nc\n", {{u"X a,\n", true, 2}, {u"c\n", false, 3}}},
         LinesCase{"a vertical bar joins nothing", u"X a |\nb\n", {{u"X a |\n", false, 1}, {u"b\n", false, 2}}},
-        LinesCase{"at the end of the text the line stays as it was and still counts", u"X a, \n",
-                  {{u"X a, \n", true, 2}}},
-        LinesCase{"a comma before a NUL asks for the next line", std::u16string(u"a,\0zz\nb\n", 8),
-                  {{u"a,b\n", true, 2}}},
-        LinesCase{"a NUL in the continuation ends the line", std::u16string(u"a,\nb\0c\nd\n", 9),
+        LinesCase{
+            "at the end of the text the line stays as it was and still counts", u"X a, \n", {{u"X a, \n", true, 2}}},
+        LinesCase{
+            "a comma before a NUL asks for the next line", std::u16string(u"a,\0zz\nb\n", 8), {{u"a,b\n", true, 2}}},
+        LinesCase{"a NUL in the continuation ends the line",
+                  std::u16string(u"a,\nb\0c\nd\n", 9),
                   {{u"a,b", true, 2}, {u"d\n", false, 3}}},
         LinesCase{"the continuation fills only the room left in the buffer",
                   std::u16string(4000, u'a') + u",\n" + std::u16string(200, u'b') + u"\n",
@@ -164,8 +167,8 @@ TEST(ScriptLines, Utf8FormOfALineIsBounded)
     for (int i = 0; i < 2100; ++i) {
         accents += "\xC3\xA9";
     }
-    const auto outcome = test::ReadScriptText("IDD_X DIALOG 0, 0, 1, 1\nBEGIN\nLTEXT \"" + accents +
-                                              "\",IDC_T,1,2,3,4\nEND\n");
+    const auto outcome =
+        test::ReadScriptText("IDD_X DIALOG 0, 0, 1, 1\nBEGIN\nLTEXT \"" + accents + "\",IDC_T,1,2,3,4\nEND\n");
     ASSERT_EQ(outcome.dialogs.size(), 1u);
     const ControlInfo& control = outcome.dialogs[0].controls.at(0);
     // "LTEXT \"" is 7 bytes; 2,045 letters of two bytes reach 4,097.

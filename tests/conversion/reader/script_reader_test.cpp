@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string("IDD_ABOUTBOX DIALOGEX 0, 0, 170, 62\n"
                                "STYLE DS_MODALFRAME | WS_POPUP\n"
                                "CAPTION \"About\"\n"
-                               "FONT 8, \"MS Shell Dlg\", 400, 0, 0x1\n") + kBody,
+                               "FONT 8, \"MS Shell Dlg\", 400, 0, 0x1\n") +
+                       kBody,
                    "IDD_ABOUTBOX", 0, 0, 170, 62, true, 1, "DS_MODALFRAME | WS_POPUP\n", "\"About\"\n",
                    "8, \"MS Shell Dlg\", 400, 0, 0x1\n"},
         HeaderCase{"DIALOG without header lines", std::string("IDD_X DIALOG 10, -20, 30, 40\n") + kBody, "IDD_X", 10,
@@ -65,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"numeric identifier", std::string("100 DIALOG 1, 2, 3, 4\n") + kBody, "_100", 1, 2, 3, 4, false, 1,
                    "", "", ""},
         HeaderCase{"line counts blank and skipped lines",
-                   std::string("// comment\n\n  \t\r\n#include \"x.h\"\nIDD_X DIALOG 1, 2, 3, 4\n") + kBody, "IDD_X",
-                   1, 2, 3, 4, false, 5, "", "", ""},
+                   std::string("// comment\n\n  \t\r\n#include \"x.h\"\nIDD_X DIALOG 1, 2, 3, 4\n") + kBody, "IDD_X", 1,
+                   2, 3, 4, false, 5, "", "", ""},
         HeaderCase{"keywords in any case, indented with spaces",
                    "IDD_X DIALOG 1,2,3,4\n  style WS_POPUP\n   Caption \"x\"\n font 9, \"y\"\n  begin\n"
                    "LTEXT \"a\",IDC_A,1,2,3,4\nend\n",
@@ -82,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL\n") +
                        kBody,
                    "IDD_X", 1, 2, 3, 4, true, 1, "", "", ""},
-        HeaderCase{"a header over two lines", std::string("IDD_C DIALOGEX 1, 2,\n   3, 4\n") + kBody, "IDD_C", 1, 2,
-                   3, 4, true, 2, "", "", ""},
-        HeaderCase{"a header line ending in CR LF", "IDD_X DIALOG 1, 2, 3, 4\r\nCAPTION \"x\"\r\nBEGIN\r\n"
+        HeaderCase{"a header over two lines", std::string("IDD_C DIALOGEX 1, 2,\n   3, 4\n") + kBody, "IDD_C", 1, 2, 3,
+                   4, true, 2, "", "", ""},
+        HeaderCase{"a header line ending in CR LF",
+                   "IDD_X DIALOG 1, 2, 3, 4\r\nCAPTION \"x\"\r\nBEGIN\r\n"
                    "LTEXT \"a\",IDC_A,1,2,3,4\r\nEND\r\n",
                    "IDD_X", 1, 2, 3, 4, false, 1, "", "\"x\"\n", ""}));
 
@@ -138,10 +140,10 @@ TEST(ScriptReader, BodyStatementsGoToTheParserWithKeywordAndRemainder)
 TEST(ScriptReader, StatesOfTheReader)
 {
     const auto outcome = ReadScriptText(
-        "IDD_LOWER dialog 0, 0, 1, 1\n"          // not a header: case matters
+        "IDD_LOWER dialog 0, 0, 1, 1\n"  // not a header: case matters
         "BEGIN\nLTEXT \"lost\",IDC_L,1,1,1,1\nEND\n"
-        "// DIALOG 0, 0, 1, 1\n"                 // any line whose second word is DIALOG
-        "IDD_REAL DIALOGEX 0, 0, 2, 2\n"         // ignored as a header line of //
+        "// DIALOG 0, 0, 1, 1\n"          // any line whose second word is DIALOG
+        "IDD_REAL DIALOGEX 0, 0, 2, 2\n"  // ignored as a header line of //
         "CAPTION \"Real\"\n"
         "BEGIN\nLTEXT \"a\",IDC_A,1,1,1,1\nend\n"  // END in any case closes
         "IDD_EMPTY DIALOG 0, 0, 3, 3\nBEGIN\nCHECKBOX \"c\",IDC_C,1,1,1,1\nEND\n"
@@ -230,20 +232,24 @@ TEST(ScriptReader, EveryEncodingGivesTheSameRecords)
 
 TEST(ScriptReader, CharactersBeyondTheBmpBecomeFourByteSequences)
 {
-    const auto outcome = ReadScriptText(test::Utf16LeWithMark(
-        u"IDD_E DIALOG 0, 0, 1, 1\nCAPTION \"\U0001F600\"\nBEGIN\nLTEXT \"a\xD83D" u"b\U00010400\",IDC_A,1,2,3,4\nEND\n"));
+    const auto outcome =
+        ReadScriptText(test::Utf16LeWithMark(u"IDD_E DIALOG 0, 0, 1, 1\nCAPTION \"\U0001F600\"\nBEGIN\nLTEXT \"a\xD83D"
+                                             u"b\U00010400\",IDC_A,1,2,3,4\nEND\n"));
     ASSERT_EQ(outcome.dialogs.size(), 1u);
     EXPECT_EQ(outcome.dialogs[0].caption, "\"\xF0\x9F\x98\x80\"\n");
     // An unpaired surrogate keeps its three-byte form.
-    EXPECT_EQ(outcome.dialogs[0].controls[0].text, "a\xED\xA0\xBD" "b\xF0\x90\x90\x80");
+    EXPECT_EQ(outcome.dialogs[0].controls[0].text,
+              "a\xED\xA0\xBD"
+              "b\xF0\x90\x90\x80");
 }
 
 TEST(ReadResourceScript, ReadsAFileByItsUtf8Path)
 {
     test::ScratchFolder folder;
     const std::string path = folder.Directory() + "\xD0\x94\xD0\xB8\xD0\xB0\xD0\xBB\xD0\xBE\xD0\xB3 1.rc";
-    test::WriteWholeFile(PathFromUtf8(path),
-                         test::Utf16LeWithMark(u"IDD_F DIALOG 1, 2, 3, 4\r\nBEGIN\r\nLTEXT \"f\",IDC_F,1,2,3,4\r\nEND\r\n"));
+    test::WriteWholeFile(
+        PathFromUtf8(path),
+        test::Utf16LeWithMark(u"IDD_F DIALOG 1, 2, 3, 4\r\nBEGIN\r\nLTEXT \"f\",IDC_F,1,2,3,4\r\nEND\r\n"));
     DialogList dialogs(1);
     test::RecordingSink sink;
     EXPECT_TRUE(ReadResourceScript(path, dialogs, sink));

@@ -33,20 +33,21 @@ TEST_P(SplitArgumentsCases, GivesTheCleanedFields)
 
 INSTANTIATE_TEST_SUITE_P(
     Commas, SplitArgumentsCases,
-    testing::Values(SplitCase{"empty text", "", {""}},
-                    SplitCase{"header numbers", "0, 0, 170, 62\n", {"0", "0", "170", "62"}},
-                    SplitCase{"statement", "\"OK\",IDOK,113,41,50,14,WS_GROUP\n",
-                              {"OK", "IDOK", "113", "41", "50", "14", "WS_GROUP"}},
-                    SplitCase{"empty fields", ",,", {"", "", ""}},
-                    SplitCase{"leading spaces only are dropped", "  a  , \tb", {"a  ", "", "b"}},
-                    SplitCase{"comma inside quotes", "\"a, b\",IDC", {"a, b", "IDC"}},
-                    SplitCase{"blank after the closing quote keeps the quotes", "\"Name:\" ,IDC",
-                              {"\"Name:\" ", "IDC"}},
-                    SplitCase{"doubled quotes stay doubled", "\"say \"\"hi\"\"\",IDC", {"say \"\"hi\"\"", "IDC"}},
-                    SplitCase{"an open quote keeps the commas", "\",x,y", {"\",x,y"}},
-                    SplitCase{"a lone quote field", "a,\"", {"a", ""}},
-                    SplitCase{"empty quotes", "\"\",IDC", {"", "IDC"}},
-                    SplitCase{"byte-order mark skipped", "\xEF\xBB\xBF" "1,2", {"1", "2"}}));
+    testing::Values(
+        SplitCase{"empty text", "", {""}}, SplitCase{"header numbers", "0, 0, 170, 62\n", {"0", "0", "170", "62"}},
+        SplitCase{
+            "statement", "\"OK\",IDOK,113,41,50,14,WS_GROUP\n", {"OK", "IDOK", "113", "41", "50", "14", "WS_GROUP"}},
+        SplitCase{"empty fields", ",,", {"", "", ""}},
+        SplitCase{"leading spaces only are dropped", "  a  , \tb", {"a  ", "", "b"}},
+        SplitCase{"comma inside quotes", "\"a, b\",IDC", {"a, b", "IDC"}},
+        SplitCase{"blank after the closing quote keeps the quotes", "\"Name:\" ,IDC", {"\"Name:\" ", "IDC"}},
+        SplitCase{"doubled quotes stay doubled", "\"say \"\"hi\"\"\",IDC", {"say \"\"hi\"\"", "IDC"}},
+        SplitCase{"an open quote keeps the commas", "\",x,y", {"\",x,y"}},
+        SplitCase{"a lone quote field", "a,\"", {"a", ""}}, SplitCase{"empty quotes", "\"\",IDC", {"", "IDC"}},
+        SplitCase{"byte-order mark skipped",
+                  "\xEF\xBB\xBF"
+                  "1,2",
+                  {"1", "2"}}));
 
 // Tabs split everywhere; line ends are cut out, which hides the rest of their
 // field, except inside quotes before any tab was seen.

@@ -19,21 +19,50 @@ struct WordBit {
 
 // The whole vocabulary with the bit each word sets.
 const WordBit kVocabulary[] = {
-    {"BS_AUTOCHECKBOX", 0x1, 0},         {"BS_AUTORADIOBUTTON", 0x2, 0},     {"BS_CENTER", 0x4, 0},
-    {"BS_MULTILINE", 0x8, 0},            {"BS_NOTIFY", 0x10, 0},             {"BS_OWNERDRAW", 0x20, 0},
-    {"BS_TOP", 0x40, 0},                 {"CBS_DROPDOWN", 0x80, 0},          {"CBS_DROPDOWNLIST", 0x100, 0},
-    {"CBS_SORT", 0x200, 0},              {"ES_AUTOHSCROLL", 0x400, 0},       {"ES_AUTOVSCROLL", 0x800, 0},
-    {"ES_MULTILINE", 0x1000, 0},         {"ES_NUMBER", 0x2000, 0},           {"ES_PASSWORD", 0x4000, 0},
-    {"ES_READONLY", 0x8000, 0},          {"ES_RIGHT", 0x10000, 0},           {"ES_UPPERCASE", 0x20000, 0},
-    {"ES_WANTRETURN", 0x40000, 0},       {"LBS_EXTENDEDSEL", 0x80000, 0},    {"LBS_MULTICOLUMN", 0x100000, 0},
-    {"LBS_NODATA", 0x200000, 0},         {"LBS_NOINTEGRALHEIGHT", 0x400000, 0}, {"LBS_NOSEL", 0x800000, 0},
-    {"LBS_OWNERDRAWFIXED", 0x1000000, 0}, {"LBS_SORT", 0x2000000, 0},        {"LBS_USETABSTOPS", 0x4000000, 0},
-    {"SS_BLACKRECT", 0x8000000, 0},      {"SS_CENTERIMAGE", 0x10000000, 0},  {"SS_ENDELLIPSIS", 0x20000000, 0},
-    {"SS_OWNERDRAW", 0x40000000, 0},     {"SS_SUNKEN", 0x80000000, 0},       {"TBS_AUTOTICKS", 0, 0x1},
-    {"TBS_BOTH", 0, 0x2},                {"TBS_NOTICKS", 0, 0x4},            {"TBS_VERT", 0, 0x8},
-    {"WS_BORDER", 0, 0x10},              {"WS_DISABLED", 0, 0x20},           {"WS_EX_RIGHT", 0, 0x40},
-    {"WS_GROUP", 0, 0x80},               {"WS_HSCROLL", 0, 0x100},           {"WS_TABSTOP", 0, 0x200},
-    {"WS_VISIBLE", 0, 0x400},            {"WS_VSCROLL", 0, 0x800},
+    {"BS_AUTOCHECKBOX", 0x1, 0},
+    {"BS_AUTORADIOBUTTON", 0x2, 0},
+    {"BS_CENTER", 0x4, 0},
+    {"BS_MULTILINE", 0x8, 0},
+    {"BS_NOTIFY", 0x10, 0},
+    {"BS_OWNERDRAW", 0x20, 0},
+    {"BS_TOP", 0x40, 0},
+    {"CBS_DROPDOWN", 0x80, 0},
+    {"CBS_DROPDOWNLIST", 0x100, 0},
+    {"CBS_SORT", 0x200, 0},
+    {"ES_AUTOHSCROLL", 0x400, 0},
+    {"ES_AUTOVSCROLL", 0x800, 0},
+    {"ES_MULTILINE", 0x1000, 0},
+    {"ES_NUMBER", 0x2000, 0},
+    {"ES_PASSWORD", 0x4000, 0},
+    {"ES_READONLY", 0x8000, 0},
+    {"ES_RIGHT", 0x10000, 0},
+    {"ES_UPPERCASE", 0x20000, 0},
+    {"ES_WANTRETURN", 0x40000, 0},
+    {"LBS_EXTENDEDSEL", 0x80000, 0},
+    {"LBS_MULTICOLUMN", 0x100000, 0},
+    {"LBS_NODATA", 0x200000, 0},
+    {"LBS_NOINTEGRALHEIGHT", 0x400000, 0},
+    {"LBS_NOSEL", 0x800000, 0},
+    {"LBS_OWNERDRAWFIXED", 0x1000000, 0},
+    {"LBS_SORT", 0x2000000, 0},
+    {"LBS_USETABSTOPS", 0x4000000, 0},
+    {"SS_BLACKRECT", 0x8000000, 0},
+    {"SS_CENTERIMAGE", 0x10000000, 0},
+    {"SS_ENDELLIPSIS", 0x20000000, 0},
+    {"SS_OWNERDRAW", 0x40000000, 0},
+    {"SS_SUNKEN", 0x80000000, 0},
+    {"TBS_AUTOTICKS", 0, 0x1},
+    {"TBS_BOTH", 0, 0x2},
+    {"TBS_NOTICKS", 0, 0x4},
+    {"TBS_VERT", 0, 0x8},
+    {"WS_BORDER", 0, 0x10},
+    {"WS_DISABLED", 0, 0x20},
+    {"WS_EX_RIGHT", 0, 0x40},
+    {"WS_GROUP", 0, 0x80},
+    {"WS_HSCROLL", 0, 0x100},
+    {"WS_TABSTOP", 0, 0x200},
+    {"WS_VISIBLE", 0, 0x400},
+    {"WS_VSCROLL", 0, 0x800},
 };
 
 TEST(DecodeStyleWord, EveryWordOfTheVocabularySetsItsOwnBit)
@@ -64,8 +93,8 @@ TEST(DecodeStyleWord, ReportsWordsOutsideTheVocabulary)
     control.id = "IDC_NAME";
     control.line = 31;
     test::RecordingSink sink;
-    for (const char* word : {"NOT", "0", "0x50010000", "9abc", "ws_tabstop", "WS_CHILD", "NOTWS_GROUP", "-1",
-                             "CBS_DROPDOWNLIST2", ""}) {
+    for (const char* word :
+         {"NOT", "0", "0x50010000", "9abc", "ws_tabstop", "WS_CHILD", "NOTWS_GROUP", "-1", "CBS_DROPDOWNLIST2", ""}) {
         DecodeStyleWord(control, word, sink);
     }
     EXPECT_EQ(control.styleFlags, 0u);

@@ -30,7 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"three bytes", u"\u0800\u20AC\uFFFD", "\xE0\xA0\x80\xE2\x82\xAC\xEF\xBF\xBD"},
                     ConversionCase{"a pair is one character", u"\U0001F600\U0010FFFF",
                                    "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"},
-                    ConversionCase{"a lone high surrogate", u"\xD83D" "a", "\xED\xA0\xBD" "a"},
+                    ConversionCase{"a lone high surrogate",
+                                   u"\xD83D"
+                                   "a",
+                                   "\xED\xA0\xBD"
+                                   "a"},
                     ConversionCase{"a lone low surrogate", u"\xDE00", "\xED\xB8\x80"},
                     ConversionCase{"low before high is no pair", u"\xDE00\xD83D", "\xED\xB8\x80\xED\xA0\xBD"},
                     ConversionCase{"a NUL unit ends the text", std::u16string(u"ab\0cd", 5), "ab"},

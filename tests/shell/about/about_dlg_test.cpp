@@ -1,10 +1,10 @@
 // The About box: caption, icon, texts, the default OK button at the template's
 // positions doubled, and the ways it closes.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "about/about_dlg.h"
 #include "res/command_ids.h"

@@ -1,8 +1,8 @@
 // The recent-file list: every saved or opened document joins it, newest
 // first, at most four, stored as "Recent File List"/"File1" to "File4" and
 // read back at the next start.
-#include <QSettings>
 #include <gtest/gtest.h>
+#include <QSettings>
 
 #include "app/settings_keys.h"
 #include "doc/morvane_doc.h"
@@ -52,7 +52,8 @@ TEST_F(RecentFilesTest, SavedDocumentsFillTheListNewestFirst)
         ASSERT_TRUE(Start());
         for (const char* name : c.saves) {
             QString error;
-            ASSERT_TRUE(app->Document()->OnSaveDocument(QString::fromStdString((folder.Path() / name).string()), &error));
+            ASSERT_TRUE(
+                app->Document()->OnSaveDocument(QString::fromStdString((folder.Path() / name).string()), &error));
         }
         QStringList expected;
         for (const char* name : c.expected)

@@ -1,5 +1,6 @@
 // Start-up and the document's title: the caption, Save As and New, the file
 // named on the command line, and the context menus registered by name.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
@@ -7,7 +8,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
-#include <gtest/gtest.h>
 
 #include "app/settings_keys.h"
 #include "doc/morvane_doc.h"

@@ -1,6 +1,7 @@
 // File > Open end to end through the real dialogs: choosing the script and
 // the folder, the summary, the remembered choices, both cancels and a typed
 // folder that does not exist.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/settings_keys.h"
 #include "conversion_host/input_script_dialog.h"
@@ -93,24 +93,24 @@ protected:
 
     ModalScript& PickScript(ModalScript& steps)
     {
-        return steps.Then(
-            QStringLiteral("input dialog"), IsInputDialog, [this](QWidget* modal) {
-                auto* dialog = qobject_cast<QFileDialog*>(modal);
-                inputDirectory = dialog->directory().absolutePath();
-                inputSelection = NameField(dialog)->text();
-                NameField(dialog)->setText(PathText(script));
-                PressAccept(dialog);
-            });
+        return steps.Then(QStringLiteral("input dialog"), IsInputDialog, [this](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            inputDirectory = dialog->directory().absolutePath();
+            inputSelection = NameField(dialog)->text();
+            NameField(dialog)->setText(PathText(script));
+            PressAccept(dialog);
+        });
     }
 
     ModalScript& PickFolder(ModalScript& steps, const fs::path& folder)
     {
-        return steps.Then<OutputFolderDialog>(QStringLiteral("folder dialog"), [this, folder](OutputFolderDialog* dialog) {
-            folderDirectory = dialog->directory().absolutePath();
-            folderSelection = NameField(dialog)->text();
-            NameField(dialog)->setText(PathText(folder));
-            PressAccept(dialog);
-        });
+        return steps.Then<OutputFolderDialog>(QStringLiteral("folder dialog"),
+                                              [this, folder](OutputFolderDialog* dialog) {
+                                                  folderDirectory = dialog->directory().absolutePath();
+                                                  folderSelection = NameField(dialog)->text();
+                                                  NameField(dialog)->setText(PathText(folder));
+                                                  PressAccept(dialog);
+                                              });
     }
 
     ModalScript& ReadSummary(ModalScript& steps)

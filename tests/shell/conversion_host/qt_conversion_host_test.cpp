@@ -1,8 +1,8 @@
 // The Qt host's own duties: profile strings in the application's settings
 // (non-ASCII text intact), choices handed over as UTF-8, messages to the
 // message seam with their kind, diagnostics to standard error.
-#include <QSettings>
 #include <gtest/gtest.h>
+#include <QSettings>
 
 #include "app/settings_keys.h"
 #include "conversion_host/qt_conversion_host.h"
@@ -26,7 +26,9 @@ ConversionDialogs ScriptedDialogs(std::vector<RecordedMessage>& messages, QStrin
             return QString::fromStdString(kPath);
         },
         [](QWidget*, const QString&) -> std::optional<QString> { return std::nullopt; },
-        [&messages](QWidget*, const QString& text, MessageKind kind) { messages.push_back({text, kind}); },
+        [&messages](QWidget*, const QString& text, MessageKind kind) {
+            messages.push_back({text, kind});
+        },
     };
 }
 

@@ -1,5 +1,6 @@
 // The view: the "Edit" context menu on right-click and on the menu key, and
 // printing through Qt's print support.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -8,7 +9,6 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/settings_keys.h"
 #include "doc/morvane_view.h"

@@ -1,6 +1,7 @@
 // Auto-hide: a pane pinned off goes to its edge's bar, slides out over the
 // window and back, docks again, closes, counts as shown in the pane list and
 // is hidden again after a restart.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDockWidget>
 #include <QFrame>
@@ -11,7 +12,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "app/settings_keys.h"
 #include "frame/auto_hide_panes.h"

@@ -1,5 +1,6 @@
 // The customisation dialog on the running frame: its pages, a user toolbar
 // from creation to deletion across restarts, keys, menus and options.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 
 #include "frame/command_table.h"
 #include "frame/customize_commands_page.h"
@@ -80,13 +80,13 @@ TEST_F(CustomizeDialogTest, ItHasItsFivePagesAndTheMenuCommandsByCategory)
     commands->commandList()->setCurrentRow(3);
     EXPECT_EQ(commands->description()->text(), "Description: Save the active document with a new name");
     commands->categoryList()->setCurrentRow(2);
-    EXPECT_EQ(
-        Texts(*commands->commandList()).mid(0, 3), (QStringList{"Toggle Status Bar", "Windows 2000", "Office XP"}));
+    EXPECT_EQ(Texts(*commands->commandList()).mid(0, 3),
+              (QStringList{"Toggle Status Bar", "Windows 2000", "Office XP"}));
 
     // A dragged command carries its number for the toolbars.
     commands->categoryList()->setCurrentRow(0);
-    std::unique_ptr<QMimeData> mime(commands->commandList()->model()->mimeData(
-        {commands->commandList()->model()->index(3, 0)}));
+    std::unique_ptr<QMimeData> mime(
+        commands->commandList()->model()->mimeData({commands->commandList()->model()->index(3, 0)}));
     ASSERT_NE(mime, nullptr);
     EXPECT_EQ(mime->data(kCommandMimeType), "57604");
 }
@@ -173,8 +173,8 @@ TEST_F(CustomizeDialogTest, TheMenuPageListsTheRegisteredContextMenus)
     EXPECT_EQ(Texts(*page->contextMenuItems()), (QStringList{"Cut    Ctrl+X", "Copy    Ctrl+C", "Paste    Ctrl+V"}));
     page->contextMenuBox()->setCurrentIndex(1);
     EXPECT_EQ(Texts(*page->contextMenuItems()),
-        (QStringList{"Open", "Open With....", "--------", "Compile", "--------", "Cut    Ctrl+X", "Copy    Ctrl+C",
-            "Remove", "--------", "Properties..."}));
+              (QStringList{"Open", "Open With....", "--------", "Compile", "--------", "Cut    Ctrl+X",
+                           "Copy    Ctrl+C", "Remove", "--------", "Properties..."}));
 }
 
 TEST_F(CustomizeDialogTest, OptionsChangeTheToolbarsAndMenusAndAreKept)

@@ -1,5 +1,6 @@
 // Customisable toolbars: stored button lists, drops from the command list,
 // the quick add-or-remove menu, and buttons that follow their commands.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -8,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "frame/command_table.h"
 #include "frame/frame_toolbar.h"

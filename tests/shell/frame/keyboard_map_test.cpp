@@ -1,8 +1,8 @@
 // Keys assigned to commands: taken from their previous command, removed,
 // reset, and kept as the difference from the accelerator table.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QSettings>
-#include <gtest/gtest.h>
 
 #include "app/settings_keys.h"
 #include "frame/command_table.h"

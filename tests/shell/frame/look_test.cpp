@@ -1,11 +1,11 @@
 // The look table and look switching: which drawing each look command
 // selects, the stored number, the radio mark and the unknown-number fallback.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QSet>
 #include <QStyle>
-#include <gtest/gtest.h>
 
 #include "app/settings_keys.h"
 #include "frame/look_style.h"

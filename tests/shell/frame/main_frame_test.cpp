@@ -1,6 +1,7 @@
 // The main frame as the program starts it: every menu item with its text,
 // command, keys and state; the toolbar, status bar and window style; the pane
 // layout and the toolbar and pane list; and what survives a restart.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "app/settings_keys.h"
 #include "frame/command_table.h"
@@ -290,8 +290,8 @@ TEST_F(MainFrameTest, PanesStartInTheirPlacesWithClassViewTheActiveTab)
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Class View");
     EXPECT_FALSE(frame().FileView()->visibleRegion().isEmpty() && frame().ClassView()->visibleRegion().isEmpty());
     for (QDockWidget* pane :
-        {static_cast<QDockWidget*>(frame().FileView()), static_cast<QDockWidget*>(frame().ClassView()),
-            static_cast<QDockWidget*>(frame().OutputWnd()), static_cast<QDockWidget*>(frame().PropertiesWnd())}) {
+         {static_cast<QDockWidget*>(frame().FileView()), static_cast<QDockWidget*>(frame().ClassView()),
+          static_cast<QDockWidget*>(frame().OutputWnd()), static_cast<QDockWidget*>(frame().PropertiesWnd())}) {
         SCOPED_TRACE(pane->windowTitle().toStdString());
         EXPECT_TRUE(pane->features().testFlag(QDockWidget::DockWidgetFloatable));
         EXPECT_TRUE(pane->features().testFlag(QDockWidget::DockWidgetClosable));
@@ -357,7 +357,6 @@ TEST_F(MainFrameTest, TheFileMenuShowsTheBasicCommandsUntilExpandedOrUsed)
     EXPECT_EQ(Entries(*file), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
                                            "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_FALSE(expander->isVisible());
-
 }
 
 TEST_F(MainFrameTest, AUsedCommandJoinsTheShortMenuAlsoAfterARestart)

@@ -1,7 +1,7 @@
 // The menu image collection: one distinct picture per command of toolbar 179.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QSet>
-#include <gtest/gtest.h>
 
 #include "frame/menu_images.h"
 

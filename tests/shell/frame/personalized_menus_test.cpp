@@ -1,11 +1,11 @@
 // Personalised menus: which items a short menu shows, its separators, the
 // expander, the options and what is kept.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/settings_keys.h"
 #include "frame/personalized_menus.h"

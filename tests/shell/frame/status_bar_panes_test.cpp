@@ -1,8 +1,8 @@
 // The status bar's message pane and lock-key indicators.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <gtest/gtest.h>
 
 #include "frame/status_bar_panes.h"
 
@@ -19,10 +19,8 @@ struct IndicatorCase {
 TEST(StatusBarPanes, IndicatorsShowTheirTextWhileTheirKeyIsOn)
 {
     const IndicatorCase cases[] = {
-        {{false, false, false}, "", "", ""},
-        {{true, false, false}, "CAP", "", ""},
-        {{false, true, false}, "", "NUM", ""},
-        {{false, false, true}, "", "", "SCRL"},
+        {{false, false, false}, "", "", ""},        {{true, false, false}, "CAP", "", ""},
+        {{false, true, false}, "", "NUM", ""},      {{false, false, true}, "", "", "SCRL"},
         {{true, true, true}, "CAP", "NUM", "SCRL"},
     };
     std::optional<KeyLockState> current;

@@ -1,10 +1,10 @@
 // The user image file: cut into 16-pixel pictures, refused when too large,
 // missing or no picture at all.
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "frame/user_images.h"
 #include "support/test_support.h"

@@ -1,7 +1,7 @@
 // User toolbars: the ten ids, and what the settings give back.
+#include <gtest/gtest.h>
 #include <QMainWindow>
 #include <QSettings>
-#include <gtest/gtest.h>
 
 #include "app/settings_keys.h"
 #include "frame/command_table.h"

@@ -1,9 +1,9 @@
 #include "panes/class_view.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "frame/menu_images.h"
 #include "panes/class_view_menu_button.h"
@@ -20,28 +20,17 @@ using test::TreeItemRow;
 // Images: 0 root, 1 class, 2 folder, 3 method, 4 method with key,
 // 5 variable, 6 variable with key.
 const std::vector<TreeItemRow> kExpectedClassTree = {
-    {0, "FakeApp classes", 0, true, true},
-    {1, "CFakeAboutDlg", 1, false, false},
-    {2, "CFakeAboutDlg()", 3, false, false},
-    {1, "CFakeApp", 1, false, false},
-    {2, "CFakeApp()", 3, false, false},
-    {2, "InitInstance()", 3, false, false},
-    {2, "OnAppAbout()", 3, false, false},
-    {1, "CFakeAppDoc", 1, false, false},
-    {2, "CFakeAppDoc()", 4, false, false},
-    {2, "~CFakeAppDoc()", 3, false, false},
-    {2, "OnNewDocument()", 3, false, false},
-    {1, "CFakeAppView", 1, false, true},
-    {2, "CFakeAppView()", 4, false, false},
-    {2, "~CFakeAppView()", 3, false, false},
-    {2, "GetDocument()", 3, false, false},
-    {1, "CFakeAppFrame", 1, false, false},
-    {2, "CFakeAppFrame()", 3, false, false},
-    {2, "~CFakeAppFrame()", 3, false, false},
-    {2, "m_wndMenuBar", 6, false, false},
-    {2, "m_wndToolBar", 6, false, false},
-    {2, "m_wndStatusBar", 6, false, false},
-    {1, "Globals", 2, false, true},
+    {0, "FakeApp classes", 0, true, true},   {1, "CFakeAboutDlg", 1, false, false},
+    {2, "CFakeAboutDlg()", 3, false, false}, {1, "CFakeApp", 1, false, false},
+    {2, "CFakeApp()", 3, false, false},      {2, "InitInstance()", 3, false, false},
+    {2, "OnAppAbout()", 3, false, false},    {1, "CFakeAppDoc", 1, false, false},
+    {2, "CFakeAppDoc()", 4, false, false},   {2, "~CFakeAppDoc()", 3, false, false},
+    {2, "OnNewDocument()", 3, false, false}, {1, "CFakeAppView", 1, false, true},
+    {2, "CFakeAppView()", 4, false, false},  {2, "~CFakeAppView()", 3, false, false},
+    {2, "GetDocument()", 3, false, false},   {1, "CFakeAppFrame", 1, false, false},
+    {2, "CFakeAppFrame()", 3, false, false}, {2, "~CFakeAppFrame()", 3, false, false},
+    {2, "m_wndMenuBar", 6, false, false},    {2, "m_wndToolBar", 6, false, false},
+    {2, "m_wndStatusBar", 6, false, false},  {1, "Globals", 2, false, true},
     {2, "theFakeApp", 5, false, false},
 };
 
@@ -111,8 +100,7 @@ TEST(ClassView, SortButtonMovesTheMarkAndPictureOnlyForANewCommand)
         SortItem(pane, step.chosen)->trigger();
         EXPECT_EQ(pane.SortCommand(), step.expected) << step.chosen;
         EXPECT_EQ(CheckedSortCommands(pane), std::vector<int>{static_cast<int>(step.expected)}) << step.chosen;
-        EXPECT_TRUE(SamePicture(pane.SortButton().icon(), MenuImage(static_cast<int>(step.expected))))
-            << step.chosen;
+        EXPECT_TRUE(SamePicture(pane.SortButton().icon(), MenuImage(static_cast<int>(step.expected)))) << step.chosen;
         if (before == step.expected) {
             EXPECT_EQ(pane.SortButton().icon().cacheKey(), pictureBefore)
                 << "choosing the current command changed the picture";
@@ -166,7 +154,8 @@ TEST(ClassView, RightClickSelectsAndFocuses)
     pane.resize(260, 500);
     ASSERT_TRUE(test::ShowActive(pane));
     CViewTree& tree = pane.Tree();
-    QTreeWidgetItem* target = tree.findItems(QStringLiteral("GetDocument()"), Qt::MatchExactly | Qt::MatchRecursive).first();
+    QTreeWidgetItem* target =
+        tree.findItems(QStringLiteral("GetDocument()"), Qt::MatchExactly | Qt::MatchRecursive).first();
     const QPoint at = tree.visualItemRect(target).center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
     QApplication::sendEvent(tree.viewport(), &click);

@@ -1,17 +1,17 @@
 #include "panes/file_view.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "shell/panes/pane_test_support.h"
 #include "panes/pane_toolbar.h"
 #include "panes/view_tree.h"
 #include "res/string_table.h"
+#include "shell/panes/pane_test_support.h"
 
 namespace morvane {
 namespace {
@@ -45,7 +45,8 @@ const std::vector<TreeItemRow> kExpectedFileTree = {
 
 QTreeWidgetItem* FindItem(QTreeWidget& tree, const char* text)
 {
-    const QList<QTreeWidgetItem*> found = tree.findItems(QString::fromUtf8(text), Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> found =
+        tree.findItems(QString::fromUtf8(text), Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.first();
 }
 
@@ -69,8 +70,15 @@ TEST(FileView, ExplorerMenuHasItsItemsInOrderAllEnabled)
         int command;
     };
     const Item expected[] = {
-        {"&Open", 136}, {"Open &With....", 137}, {nullptr, 0}, {"&Compile", 138}, {nullptr, 0},
-        {"Cu&t\tCtrl+X", 57635}, {"&Copy\tCtrl+C", 57634}, {"&Remove", 57632}, {nullptr, 0},
+        {"&Open", 136},
+        {"Open &With....", 137},
+        {nullptr, 0},
+        {"&Compile", 138},
+        {nullptr, 0},
+        {"Cu&t\tCtrl+X", 57635},
+        {"&Copy\tCtrl+C", 57634},
+        {"&Remove", 57632},
+        {nullptr, 0},
         {"&Properties...", 135},
     };
     const QList<QAction*> actions = menu.actions();
@@ -98,8 +106,8 @@ TEST(FileView, PropertiesShowsItsMessageAndTheOtherItemsDoNothing)
         std::optional<std::string> message;
     };
     const Case cases[] = {
-        {135, "Properties...."}, {136, std::nullopt}, {137, std::nullopt}, {138, std::nullopt},
-        {57635, std::nullopt}, {57634, std::nullopt}, {57632, std::nullopt},
+        {135, "Properties...."}, {136, std::nullopt},   {137, std::nullopt},   {138, std::nullopt},
+        {57635, std::nullopt},   {57634, std::nullopt}, {57632, std::nullopt},
     };
     for (const Case& c : cases) {
         for (QAction* action : pane.ContextMenu().actions()) {

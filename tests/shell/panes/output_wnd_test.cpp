@@ -1,11 +1,11 @@
 #include "panes/output_wnd.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "frame/auto_hide_panes.h"
 #include "panes/output_list.h"
@@ -90,7 +90,8 @@ TEST(OutputWnd, RightClickFocusesTheListAndOffersThePopupMenu)
     std::vector<std::pair<std::string, int>> items;
     for (QAction* action : list.ContextMenu().actions())
         items.emplace_back(action->isSeparator() ? "-" : action->text().toStdString(), action->data().toInt());
-    EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{{"&Copy", 57634}, {"&Clear", 57632}, {"-", 0}, {"&Hide", 149}}));
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, int>>{
+                         {"&Copy", 57634}, {"&Clear", 57632}, {"-", 0}, {"&Hide", 149}}));
 }
 
 TEST(OutputWnd, CopyAndClearSayWhatTheyWouldDo)

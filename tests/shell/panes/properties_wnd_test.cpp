@@ -1,5 +1,6 @@
 #include "panes/properties_wnd.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QMenu>
 #include <QTest>
 #include <QTreeView>
-#include <gtest/gtest.h>
 
 #include "panes/class_view.h"
 #include "panes/file_view.h"
@@ -142,7 +142,8 @@ TEST(PropertiesWnd, GridAndSelectorTakeTheMenuFontsSizeWeightAndSlant)
     QApplication::setFont(menu, "QMenu");
 
     CPropertiesWnd pane;
-    for (QWidget* widget : {static_cast<QWidget*>(&pane.PropertyGrid()), static_cast<QWidget*>(&pane.ObjectSelector())}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(&pane.PropertyGrid()), static_cast<QWidget*>(&pane.ObjectSelector())}) {
         EXPECT_EQ(widget->font().pointSize(), menu.pointSize());
         EXPECT_EQ(widget->font().weight(), QFont::Bold);
         EXPECT_TRUE(widget->font().italic());

@@ -1,5 +1,6 @@
 #include "panes/property_grid.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -10,7 +11,6 @@
 #include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QTreeView>
-#include <gtest/gtest.h>
 
 #include "panes/property_dialogs.h"
 #include "panes/property_grid_model.h"
@@ -116,7 +116,8 @@ TEST_F(SampleGrid, HoldsTheSampleContentInOrder)
     const std::string described = "This is a description";
     const std::vector<GridRow> expected = {
         {0, "Appearance", Group, "", "", false},
-        {1, "3D Look", Boolean, "False", "Specifies the window's font will be non-bold and controls will have a 3D border", true},
+        {1, "3D Look", Boolean, "False",
+         "Specifies the window's font will be non-bold and controls will have a 3D border", true},
         {1, "Border", Text, "Dialog Frame", "One of: None, Thin, Resizable, or Dialog Frame", true},
         {1, "Caption", Text, "About", "Specifies the text that will be displayed in the window's title bar", true},
         {0, "Window Size", ValueList, "250, 150", "", true},
@@ -164,7 +165,8 @@ TEST_F(SampleGrid, ExpandAllOpensEveryGroupButNotInAlphabeticalOrder)
     EXPECT_FALSE(IsOpen("Hierarchy"));
 
     grid.ExpandAll();
-    for (const char* name : {"Appearance", "Window Size", "Font", "Misc", "Hierarchy", "First sub-level", "Second sub-level"})
+    for (const char* name :
+         {"Appearance", "Window Size", "Font", "Misc", "Hierarchy", "First sub-level", "Second sub-level"})
         EXPECT_TRUE(IsOpen(name)) << name;
 }
 
@@ -275,8 +277,9 @@ TEST_F(SampleGrid, DescriptionAreaShowsTheCurrentProperty)
     grid.View().setCurrentIndex(ValueOf("Caption").siblingAtColumn(0));
     const QString text = grid.DescriptionArea().text();
     EXPECT_TRUE(text.contains(QStringLiteral("<b>Caption</b>")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Specifies the text that will be displayed in the window&#x27;s title bar")) ||
-                text.contains(QStringLiteral("Specifies the text that will be displayed in the window's title bar")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Specifies the text that will be displayed in the window&#x27;s title bar")) ||
+        text.contains(QStringLiteral("Specifies the text that will be displayed in the window's title bar")));
 }
 
 // Records what the editors ask for and answers with fixed choices.

@@ -1,7 +1,7 @@
 // The string table: texts by number, and commands' prompts and tooltips split
 // at the line feed.
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 #include "res/string_table.h"
 

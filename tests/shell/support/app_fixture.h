@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 #include "app/morvane_app.h"
 #include "frame/main_frame.h"

@@ -1,7 +1,7 @@
 #include "support/modal_script.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QWidget>

@@ -15,7 +15,8 @@
 
 #include "command/conversion_command.h"
 #include "conversion/command/scripted_host.h"
-#include "conversion/command/well_formed_xml.h"
+#include "conversion/support/corpus_folder.h"
+#include "conversion/support/well_formed_xml.h"
 #include "support/test_support.h"
 
 namespace morvane::test {
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = MORVANE_CORPUS_DIR;
+const fs::path kCorpus = CorpusFolder();
 
 // Scripts whose dialog headers the reader cannot take as such, so that no
 // dialog is converted although the manifest counts headers.
@@ -77,7 +78,7 @@ class CorpusTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(CorpusTest, ConvertsIntoWellFormedFiles)
 {
     if (GetParam().empty()) {
-        GTEST_SKIP() << "no corpus at " << kCorpus;
+        GTEST_SKIP() << MissingCorpusMessage();
     }
     const fs::path script = kCorpus / GetParam();
     ScratchFolder output;

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "conversion/support/golden_file.h"
 #include "output/disk_folder.h"
 #include "output/memory_folder.h"
 #include "reader/style_flags.h"
@@ -19,56 +19,10 @@
 namespace morvane {
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// The lines only one of two small texts has, so a mismatch against a golden
-// file shows where, not just that, they differ.
-std::string LineDiff(const std::string& expected, const std::string& actual)
-{
-    const auto a = SplitLines(expected);
-    const auto b = SplitLines(actual);
-    std::vector<std::vector<int>> common(a.size() + 1, std::vector<int>(b.size() + 1, 0));
-    for (std::size_t i = a.size(); i-- > 0;) {
-        for (std::size_t j = b.size(); j-- > 0;) {
-            common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
-        }
-    }
-    std::ostringstream out;
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() || j < b.size()) {
-        if (i < a.size() && j < b.size() && a[i] == b[j]) {
-            ++i;
-            ++j;
-        } else if (j == b.size() || (i < a.size() && common[i + 1][j] >= common[i][j + 1])) {
-            out << "expected line " << i + 1 << ": " << a[i] << "\n";
-            ++i;
-        } else {
-            out << "actual line   " << j + 1 << ": " << b[j] << "\n";
-            ++j;
-        }
-    }
-    if (expected.empty() != actual.empty() || (!expected.empty() && expected.back() != actual.back())) {
-        out << "(the texts end differently)\n";
-    }
-    return out.str();
-}
-
 void ExpectSameAsGolden(const std::filesystem::path& written, const std::string& goldenName)
 {
-    const auto golden = std::filesystem::path(MORVANE_TEST_DATA_DIR) / "conversion/forms/golden" / goldenName;
-    const std::string expected = test::ReadWholeFile(golden);
-    ASSERT_FALSE(expected.empty()) << "missing golden file " << golden;
-    const std::string actual = test::ReadWholeFile(written);
-    EXPECT_EQ(expected, actual) << goldenName << " differs from its golden file:\n" << LineDiff(expected, actual);
+    EXPECT_TRUE(test::MatchesGoldenFile(test::ReadWholeFile(written), "conversion/forms/golden/" + goldenName))
+        << goldenName;
 }
 
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder)

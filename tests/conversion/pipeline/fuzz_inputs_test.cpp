@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion/command/well_formed_xml.h"
+#include "conversion/support/well_formed_xml.h"
 #include "output/memory_folder.h"
 #include "pipeline/convert_script.h"
 #include "support/test_support.h"

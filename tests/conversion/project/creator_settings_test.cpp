@@ -4,39 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "conversion/project/project_output.h"
+#include "conversion/support/golden_file.h"
 
 namespace morvane {
 namespace {
 
 using test::ProjectOutput;
-
-std::string LineAt(const std::string& text, std::size_t start)
-{
-    const std::size_t end = text.find('\n', start);
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-// Empty when equal; otherwise the first line that differs, from both sides.
-std::string FirstDifference(const std::string& expected, const std::string& actual)
-{
-    const auto mismatch = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
-    if (mismatch.first == expected.end() && mismatch.second == actual.end()) {
-        return {};
-    }
-    const std::size_t offset = static_cast<std::size_t>(mismatch.first - expected.begin());
-    const std::string before = expected.substr(0, offset);
-    const std::size_t start = before.rfind('\n') == std::string::npos ? 0 : before.rfind('\n') + 1;
-    const auto lineNumber = std::count(before.begin(), before.end(), '\n') + 1;
-    std::ostringstream message;
-    message << "first difference at line " << lineNumber << ", column " << offset - start + 1 << "\n"
-            << "  expected: " << LineAt(expected, start) << "\n"
-            << "  actual:   " << LineAt(actual, start);
-    return message.str();
-}
 
 std::size_t LineCount(const std::string& text)
 {
@@ -58,8 +34,7 @@ TEST(WriteCreatorSettings, MatchesTheHandCheckedDocument)
         ASSERT_TRUE(file.Close());
     }
     const std::string written = output.Read("Demo.pro.user");
-    const std::string difference = FirstDifference(golden, written);
-    EXPECT_TRUE(difference.empty()) << difference;
+    EXPECT_TRUE(test::MatchesGoldenFile(written, "conversion/project/golden/Demo.pro.user"));
     EXPECT_EQ(LineCount(written), 322u);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "conversion/support/corpus_folder.h"
 #include "reader/script_file.h"
 #include "reader/script_reader.h"
 #include "reader_test_support.h"
@@ -12,15 +13,10 @@
 namespace morvane {
 namespace {
 
-std::filesystem::path CorpusFolder()
-{
-    return std::filesystem::path(MORVANE_CORPUS_DIR);
-}
-
 test::ReadOutcome ReadCorpusScript(const std::string& name)
 {
     test::ReadOutcome outcome;
-    const std::filesystem::path path = CorpusFolder() / name;
+    const std::filesystem::path path = test::CorpusFolder() / name;
     if (!std::filesystem::exists(path)) {
         return outcome;
     }
@@ -34,8 +30,8 @@ class CorpusReading : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::is_directory(CorpusFolder())) {
-            GTEST_SKIP() << "no corpus at " << CorpusFolder();
+        if (!std::filesystem::is_directory(test::CorpusFolder())) {
+            GTEST_SKIP() << test::MissingCorpusMessage();
         }
     }
 };
@@ -108,7 +104,7 @@ TEST_F(CorpusReading, ScriptsOfEveryEncodingGiveDialogs)
 TEST_F(CorpusReading, EveryScriptReadsSoundly)
 {
     int scripts = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(CorpusFolder())) {
+    for (const auto& entry : std::filesystem::directory_iterator(test::CorpusFolder())) {
         const std::string name = entry.path().filename().string();
         if (name == "MANIFEST.tsv" || name == "README.md") {
             continue;

@@ -1,11 +1,11 @@
-// The corpus test trusts this checker to reject what Qt's form loader would;
-// these cases show it does for the faults a writer can make.
+// The corpus and fuzz-input tests trust this check to reject what Qt's form
+// loader would; these cases show it does for the faults a writer can make.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "conversion/command/well_formed_xml.h"
+#include "conversion/support/well_formed_xml.h"
 
 namespace morvane::test {
 namespace {

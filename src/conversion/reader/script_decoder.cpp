@@ -141,19 +141,4 @@ std::size_t ScriptDecoder::Decode(char16_t* out, std::size_t room)
     return written;
 }
 
-DecodedScript DecodeScriptBytes(std::string_view bytes)
-{
-    ScriptDecoder decoder(bytes);
-    DecodedScript result;
-    result.encoding = decoder.Encoding();
-    // No script decodes to more units than it has bytes.
-    result.text.resize(bytes.size() + 2);
-    std::size_t length = 0;
-    while (const std::size_t written = decoder.Decode(result.text.data() + length, result.text.size() - length)) {
-        length += written;
-    }
-    result.text.resize(length);
-    return result;
-}
-
 }  // namespace morvane

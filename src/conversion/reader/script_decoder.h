@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace morvane {
@@ -41,13 +40,5 @@ private:
     std::size_t next_ = 0;   // offset of the next undecoded byte in body_
     ScriptEncoding encoding_ = ScriptEncoding::Utf8;
 };
-
-struct DecodedScript {
-    ScriptEncoding encoding = ScriptEncoding::Utf8;
-    std::u16string text;
-};
-
-// The whole script at once.
-DecodedScript DecodeScriptBytes(std::string_view bytes);
 
 }  // namespace morvane

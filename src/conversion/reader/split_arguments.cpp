@@ -60,13 +60,6 @@ std::size_t SplitArgumentFields(std::string_view text, ArgumentFields& fields)
     return count;
 }
 
-std::vector<std::string> SplitArguments(std::string_view text)
-{
-    ArgumentFields fields;
-    const std::size_t count = SplitArgumentFields(text, fields);
-    return std::vector<std::string>(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(count));
-}
-
 std::string_view CleanArgumentField(std::string_view field)
 {
     const auto first = field.find_first_not_of(' ');

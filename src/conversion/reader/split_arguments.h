@@ -5,9 +5,7 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace morvane {
 
@@ -15,11 +13,9 @@ inline constexpr std::size_t kMaxArgumentFields = 64;
 
 using ArgumentFields = std::array<std::string_view, kMaxArgumentFields>;
 
-// At most 64 fields, each cleaned; an empty text gives one empty field.
-std::vector<std::string> SplitArguments(std::string_view text);
-
-// The same without copying: the cleaned fields as views into text, the
-// entries after the last field empty. Returns the number of fields.
+// At most 64 fields, each cleaned, as views into text; the entries after the
+// last field are empty, and an empty text gives one empty field. Returns the
+// number of fields.
 std::size_t SplitArgumentFields(std::string_view text, ArgumentFields& fields);
 
 // Leading spaces dropped; then, when the field begins and ends with a double

@@ -1,4 +1,4 @@
-// The six project files together, as the output driver writes them: a file
+// The six project files together, as WriteQtOutput writes them: a file
 // that cannot be opened is reported and the others are still written.
 #include <gtest/gtest.h>
 

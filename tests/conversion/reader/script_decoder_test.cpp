@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "script_bytes.h"
 
@@ -10,6 +12,28 @@ namespace morvane {
 namespace {
 
 using test::Utf16Bytes;
+
+struct DecodedScript {
+    ScriptEncoding encoding = ScriptEncoding::Utf8;
+    std::u16string text;
+};
+
+// The whole script through the decoder, piece by piece as the line reader
+// takes it.
+DecodedScript DecodeScriptBytes(std::string_view bytes)
+{
+    ScriptDecoder decoder(bytes);
+    DecodedScript result;
+    result.encoding = decoder.Encoding();
+    // No script decodes to more units than it has bytes.
+    result.text.resize(bytes.size() + 2);
+    std::size_t length = 0;
+    while (const std::size_t written = decoder.Decode(result.text.data() + length, result.text.size() - length)) {
+        length += written;
+    }
+    result.text.resize(length);
+    return result;
+}
 
 struct DecodingCase {
     const char* what;

@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvane {
 namespace {
+
+// The fields as copies, so they compare with a table of expected strings.
+std::vector<std::string> SplitArguments(std::string_view text)
+{
+    ArgumentFields fields;
+    const std::size_t count = SplitArgumentFields(text, fields);
+    return std::vector<std::string>(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(count));
+}
 
 struct SplitCase {
     const char* what;
@@ -21,8 +31,7 @@ TEST_P(SplitArgumentsCases, GivesTheCleanedFields)
     const SplitCase& c = GetParam();
     EXPECT_EQ(SplitArguments(c.text), c.fields) << c.what;
 
-    // The copying and the viewing forms agree, and the view form leaves the
-    // entries after the last field empty.
+    // The entries after the last field are left empty.
     ArgumentFields views;
     const std::size_t count = SplitArgumentFields(c.text, views);
     ASSERT_EQ(count, c.fields.size()) << c.what;
@@ -62,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"after a tab it is cut inside quotes too", "x\t\"a\nb\",c", {"x", "\"a", "c"}},
                     SplitCase{"an unclosed quote keeps its line end", "\"abc\n", {"\"abc\n"}}));
 
-TEST(SplitArguments, StopsAtSixtyFourFieldsAndLeavesTheRestInTheLast)
+TEST(SplitArgumentFields, StopsAtSixtyFourFieldsAndLeavesTheRestInTheLast)
 {
     std::string text;
     for (int i = 0; i < 70; ++i) {

@@ -34,7 +34,7 @@ QString WithoutTrailingSeparator(const QString& folder)
 
 }  // namespace
 
-OutputFolderDialog::OutputFolderDialog(QWidget* parent, const QString& initialFolder)
+COutputFolderDialog::COutputFolderDialog(QWidget* parent, const QString& initialFolder)
     : QFileDialog(parent, QString::fromLatin1(kOutputFolderCaption))
 {
     // The check of a typed name needs the dialog's own accept(), which a
@@ -56,7 +56,7 @@ OutputFolderDialog::OutputFolderDialog(QWidget* parent, const QString& initialFo
     }
 }
 
-void OutputFolderDialog::addPrompt()
+void COutputFolderDialog::addPrompt()
 {
     auto* grid = qobject_cast<QGridLayout*>(layout());
     auto* prompt = new QLabel(QString::fromLatin1(kOutputFolderPrompt), this);
@@ -81,13 +81,13 @@ void OutputFolderDialog::addPrompt()
         grid->addItem(entry.item, entry.row + 1, entry.column, entry.rowSpan, entry.columnSpan);
 }
 
-QString OutputFolderDialog::promptText() const
+QString COutputFolderDialog::promptText() const
 {
     const auto* prompt = findChild<QLabel*>(QString::fromLatin1(kPromptLabel));
     return prompt ? prompt->text() : QString();
 }
 
-QString OutputFolderDialog::typedName() const
+QString COutputFolderDialog::typedName() const
 {
     const auto* field = findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
     if (field != nullptr && !field->text().isEmpty())
@@ -96,7 +96,7 @@ QString OutputFolderDialog::typedName() const
     return selected.isEmpty() ? QString() : QDir::toNativeSeparators(selected.constFirst());
 }
 
-void OutputFolderDialog::accept()
+void COutputFolderDialog::accept()
 {
     const QStringList selected = selectedFiles();
     if (!selected.isEmpty() && !QFileInfo(selected.constFirst()).isDir()) {
@@ -110,7 +110,7 @@ void OutputFolderDialog::accept()
 
 std::optional<QString> RunOutputFolderDialog(QWidget* parent, const QString& initialFolder)
 {
-    OutputFolderDialog dialog(parent, initialFolder);
+    COutputFolderDialog dialog(parent, initialFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

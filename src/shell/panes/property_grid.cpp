@@ -113,7 +113,10 @@ void CPropertyGrid::ExpandAll()
 
 void CPropertyGrid::SetAlphabeticMode(bool alphabetic)
 {
+    const bool changed = alphabetic != IsAlphabeticMode();
     m_model->SetAlphabeticMode(alphabetic);
+    if (changed)
+        emit alphabeticModeChanged(alphabetic);
 }
 
 bool CPropertyGrid::IsAlphabeticMode() const

@@ -44,6 +44,9 @@ public:
     QTreeView& View() const { return *m_view; }
     QLabel& DescriptionArea() const { return *m_description; }
 
+signals:
+    void alphabeticModeChanged(bool alphabetic);
+
 private:
     void ApplyRowState();
     void ShowDescription(const QModelIndex& current);

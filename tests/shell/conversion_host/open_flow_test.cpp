@@ -12,10 +12,10 @@
 #include <QSettings>
 #include <QTest>
 
-#include "app/settings_keys.h"
 #include "conversion_host/input_script_dialog.h"
 #include "conversion_host/output_folder_dialog.h"
 #include "res/command_ids.h"
+#include "res/settings_keys.h"
 #include "support/app_fixture.h"
 #include "support/modal_script.h"
 #include "support/test_support.h"
@@ -78,7 +78,7 @@ QLineEdit* NameField(QFileDialog* dialog)
 bool IsInputDialog(QWidget* modal)
 {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
-    return dialog != nullptr && qobject_cast<OutputFolderDialog*>(modal) == nullptr;
+    return dialog != nullptr && qobject_cast<COutputFolderDialog*>(modal) == nullptr;
 }
 
 class OpenFlowTest : public AppTest {
@@ -104,13 +104,13 @@ protected:
 
     ModalScript& PickFolder(ModalScript& steps, const fs::path& folder)
     {
-        return steps.Then<OutputFolderDialog>(QStringLiteral("folder dialog"),
-                                              [this, folder](OutputFolderDialog* dialog) {
-                                                  folderDirectory = dialog->directory().absolutePath();
-                                                  folderSelection = NameField(dialog)->text();
-                                                  NameField(dialog)->setText(PathText(folder));
-                                                  PressAccept(dialog);
-                                              });
+        return steps.Then<COutputFolderDialog>(QStringLiteral("folder dialog"),
+                                               [this, folder](COutputFolderDialog* dialog) {
+                                                   folderDirectory = dialog->directory().absolutePath();
+                                                   folderSelection = NameField(dialog)->text();
+                                                   NameField(dialog)->setText(PathText(folder));
+                                                   PressAccept(dialog);
+                                               });
     }
 
     ModalScript& ReadSummary(ModalScript& steps)
@@ -171,7 +171,7 @@ TEST_F(OpenFlowTest, DialogsOfferTheirTitlesFilterAndPrompt)
     EXPECT_EQ(input->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(input->acceptMode(), QFileDialog::AcceptOpen);
 
-    OutputFolderDialog folder(nullptr, PathText(output.Path()) + QDir::separator());
+    COutputFolderDialog folder(nullptr, PathText(output.Path()) + QDir::separator());
     EXPECT_EQ(folder.windowTitle(), QStringLiteral("Folder to save Qt project"));
     EXPECT_EQ(folder.promptText(), QStringLiteral("Select Folder to save Qt .CPP, .H and .UI files"));
     EXPECT_EQ(folder.fileMode(), QFileDialog::Directory);
@@ -193,7 +193,8 @@ TEST_F(OpenFlowTest, CancellingTheFolderDialogKeepsOnlyTheScript)
 {
     ModalScript steps;
     PickScript(steps);
-    steps.Then<OutputFolderDialog>(QStringLiteral("folder dialog"), [](OutputFolderDialog* dialog) { Cancel(dialog); });
+    steps.Then<COutputFolderDialog>(QStringLiteral("folder dialog"),
+                                    [](COutputFolderDialog* dialog) { Cancel(dialog); });
     Issue(ids::kFileOpen);
     QTest::qWait(300);
     EXPECT_TRUE(steps.Finished()) << Report(steps);
@@ -210,7 +211,7 @@ TEST_F(OpenFlowTest, TypedFolderThatDoesNotExistIsRefusedAndTheDialogStays)
     bool stillOpen = false;
     ModalScript steps;
     PickScript(steps);
-    steps.Then<OutputFolderDialog>(QStringLiteral("type a missing folder"), [this](OutputFolderDialog* dialog) {
+    steps.Then<COutputFolderDialog>(QStringLiteral("type a missing folder"), [this](COutputFolderDialog* dialog) {
         dialog->setDirectory(PathText(output.Path()));
         // As the user does it: type the name and press Enter.
         NameField(dialog)->setText(QStringLiteral("not-there"));
@@ -221,7 +222,7 @@ TEST_F(OpenFlowTest, TypedFolderThatDoesNotExistIsRefusedAndTheDialogStays)
         icon = box->icon();
         box->button(QMessageBox::Ok)->click();
     });
-    steps.Then<OutputFolderDialog>(QStringLiteral("dialog again"), [&](OutputFolderDialog* dialog) {
+    steps.Then<COutputFolderDialog>(QStringLiteral("dialog again"), [&](COutputFolderDialog* dialog) {
         stillOpen = dialog->isVisible();
         Cancel(dialog);
     });

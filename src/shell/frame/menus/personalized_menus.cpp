@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSettings>
 #include <QTimer>
@@ -161,8 +162,13 @@ bool CPersonalizedMenus::applyTo(QMenu* menu)
         anyHidden = anyHidden || !shown;
     }
     TidySeparators(menu);
-    if (QWidgetAction* expander = FindExpander(menu))
+    if (QWidgetAction* expander = FindExpander(menu)) {
         expander->setVisible(anyHidden);
+        // A menu lays out only its visible items: the button of a hidden
+        // expander would stay where it was, drawn over an item.
+        if (QWidget* button = expander->defaultWidget())
+            button->setVisible(anyHidden);
+    }
     return anyShown;
 }
 
@@ -178,10 +184,27 @@ void CPersonalizedMenus::menuClosed()
 
 bool CPersonalizedMenus::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* menu = static_cast<QMenu*>(watched);
+    const QAction* expander = FindExpander(menu);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Down && (key->modifiers() & Qt::ControlModifier)) {
-            expand(static_cast<QMenu*>(watched));
+            expand(menu);
+            return true;
+        }
+        // Return on the expander would trigger it as an item and close the menus.
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && expander != nullptr && menu->activeAction() == expander) {
+            expand(menu);
+            return true;
+        }
+    }
+    // A click that reaches the menu rather than the button (as one does when
+    // it began while a submenu was open) would also trigger the expander as an item.
+    if (event->type() == QEvent::MouseButtonRelease && expander != nullptr && expander->isVisible()) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (menu->actionAt(mouse->position().toPoint()) == expander) {
+            QTimer::singleShot(0, menu, [this, menu] { expand(menu); });
             return true;
         }
     }

@@ -365,6 +365,12 @@ bool CFrameToolBar::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
+    case QEvent::ContextMenu:
+        // The right press already opened the button's menu: the context menu
+        // request that follows it must not open the pane list as well.
+        if (m_customizing)
+            return true;
+        break;
     default:
         break;
     }

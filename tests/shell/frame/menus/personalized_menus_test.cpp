@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <functional>
 
 #include "frame/menus/personalized_menus.h"
 #include "res/settings_keys.h"
@@ -104,6 +105,51 @@ TEST_F(PersonalizedMenusTest, CtrlDownAndTheExpanderExpand)
     QCoreApplication::processEvents();
     EXPECT_TRUE(menus.isExpanded());
     EXPECT_EQ(Shown(menu).first(), "Rare");
+    menu.close();
+}
+
+// Return on the expander, or a click that reaches the menu rather than the
+// button (one that began while a submenu was open), expands; neither closes.
+TEST_F(PersonalizedMenusTest, ReturnAndAClickOnTheExpandersRowExpandTheOpenMenu)
+{
+    QAction* expander = nullptr;
+    for (QAction* action : menu.actions()) {
+        if (action->property(kMenuExpanderProperty).toBool())
+            expander = action;
+    }
+    ASSERT_NE(expander, nullptr);
+    const std::function<void()> ways[] = {
+        [&] { QTest::keyClick(&menu, Qt::Key_Return); },
+        [&] { QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(expander).center()); },
+    };
+    for (const auto& way : ways) {
+        menu.popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(expander);
+        way();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(menus.isExpanded());
+        EXPECT_TRUE(menu.isVisible());
+        EXPECT_EQ(Shown(menu).first(), "Rare");
+        menu.close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// With full menus the expander is hidden, and its button with it: a menu
+// lays out only visible items and would leave the button where it was.
+TEST_F(PersonalizedMenusTest, AHiddenExpanderLeavesNoButtonBehind)
+{
+    auto* button = menu.findChild<QWidget*>("menuExpander");
+    ASSERT_NE(button, nullptr);
+    menu.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_TRUE(button->isVisible());
+    menu.close();
+    menus.setAlwaysShowFullMenus(true);
+    menu.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_FALSE(button->isVisible());
     menu.close();
 }
 

@@ -173,6 +173,24 @@ TEST_F(FrameToolBarTest, WhileCustomisingClicksIssueNothing)
     EXPECT_EQ(issued, QList<int>{57600});
 }
 
+// One right-click opens one menu: the button's, not the window's pane list too.
+TEST_F(FrameToolBarTest, WhileCustomisingARightClickOpensOnlyTheButtonsMenu)
+{
+    toolBar->setCustomizing(true);
+    // The window's own menu (the pane list) would be asked for by this signal.
+    frame.setContextMenuPolicy(Qt::CustomContextMenu);
+    QSignalSpy windowMenus(&frame, &QWidget::customContextMenuRequested);
+    QWidget* button = toolBar->widgetForAction(toolBar->buttonAction(1));
+    QSignalSpy menus(toolBar, &CFrameToolBar::buttonMenuRequested);
+    QTest::mousePress(button, Qt::RightButton);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(button, &request);
+    QTest::mouseRelease(button, Qt::RightButton);
+    EXPECT_EQ(menus.size(), 1);
+    EXPECT_EQ(windowMenus.size(), 0);
+    toolBar->setCustomizing(false);
+}
+
 TEST_F(FrameToolBarTest, TheQuickMenuTakesAButtonOffAndPutsItBackInItsPlace)
 {
     QAction customize("Customize...");

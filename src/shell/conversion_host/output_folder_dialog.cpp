@@ -1,11 +1,14 @@
 #include "conversion_host/output_folder_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "model/format_text.h"
 
@@ -44,6 +47,7 @@ COutputFolderDialog::COutputFolderDialog(QWidget* parent, const QString& initial
     setFileMode(QFileDialog::Directory);
     setAcceptMode(QFileDialog::AcceptOpen);
     addPrompt();
+    keepChooseEnabled();
 
     if (!initialFolder.isEmpty()) {
         const QFileInfo initial(WithoutTrailingSeparator(initialFolder));
@@ -79,6 +83,27 @@ void COutputFolderDialog::addPrompt()
     grid->addWidget(prompt, 0, 0, 1, columns);
     for (const Placed& entry : placed)
         grid->addItem(entry.item, entry.row + 1, entry.column, entry.rowSpan, entry.columnSpan);
+}
+
+// The file dialog disables Choose for a name that names no folder; the
+// button must stay, so that it too gives the message accept() shows.
+void COutputFolderDialog::keepChooseEnabled()
+{
+    auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    auto* field = findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
+    if (buttons == nullptr || field == nullptr)
+        return;
+    QPushButton* choose = buttons->button(QDialogButtonBox::Open);
+    if (choose == nullptr)
+        return;
+    // Queued: the dialog's own update of the button runs first.
+    auto enable = [choose, field] {
+        if (!field->text().isEmpty())
+            choose->setEnabled(true);
+    };
+    connect(field, &QLineEdit::textChanged, choose, enable, Qt::QueuedConnection);
+    connect(this, &QFileDialog::currentChanged, choose, enable, Qt::QueuedConnection);
+    connect(this, &QFileDialog::directoryEntered, choose, enable, Qt::QueuedConnection);
 }
 
 QString COutputFolderDialog::promptText() const

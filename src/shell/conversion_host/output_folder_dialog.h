@@ -32,6 +32,7 @@ public slots:
 
 private:
     void addPrompt();
+    void keepChooseEnabled();
     QString typedName() const;
 };
 

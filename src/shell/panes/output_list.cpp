@@ -1,8 +1,10 @@
 #include "panes/output_list.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
+#include "panes/context_menu_key.h"
 #include "panes/pane_commands.h"
 #include "panes/pane_message.h"
 #include "res/command_ids.h"
@@ -25,6 +27,15 @@ void COutputList::contextMenuEvent(QContextMenuEvent* event)
     setFocus(Qt::OtherFocusReason);
     m_popupMenu->popup(event->globalPos());
     event->accept();
+}
+
+void COutputList::keyPressEvent(QKeyEvent* event)
+{
+    if (IsContextMenuKey(*event)) {
+        RequestKeyboardContextMenu(*this);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void COutputList::OnEditCopy()

@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include "conversion_host/input_script_dialog.h"
 #include "conversion_host/output_folder_dialog.h"
@@ -204,18 +207,30 @@ TEST_F(OpenFlowTest, CancellingTheFolderDialogKeepsOnlyTheScript)
     EXPECT_TRUE(fs::is_empty(output.Path()));
 }
 
-TEST_F(OpenFlowTest, TypedFolderThatDoesNotExistIsRefusedAndTheDialogStays)
+// Either way the user confirms a typed name, Enter or the Choose button.
+class TypedMissingFolder : public OpenFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TypedMissingFolder, IsRefusedAndTheDialogStays)
 {
+    const bool byButton = GetParam();
     QString message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool stillOpen = false;
+    bool chooseEnabled = false;
     ModalScript steps;
     PickScript(steps);
-    steps.Then<COutputFolderDialog>(QStringLiteral("type a missing folder"), [this](COutputFolderDialog* dialog) {
+    steps.Then<COutputFolderDialog>(QStringLiteral("type a missing folder"), [&](COutputFolderDialog* dialog) {
         dialog->setDirectory(PathText(output.Path()));
-        // As the user does it: type the name and press Enter.
-        NameField(dialog)->setText(QStringLiteral("not-there"));
-        QTest::keyClick(NameField(dialog), Qt::Key_Return);
+        // As the user does it: type the name, then Enter or Choose.
+        QTest::keyClicks(NameField(dialog), QStringLiteral("not-there"));
+        QCoreApplication::processEvents();
+        QPushButton* choose =
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open);
+        chooseEnabled = choose->isEnabled();
+        if (byButton)
+            QTimer::singleShot(0, choose, &QPushButton::click);
+        else
+            QTest::keyClick(NameField(dialog), Qt::Key_Return);
     });
     steps.Then<QMessageBox>(QStringLiteral("folder message"), [&](QMessageBox* box) {
         message = box->text();
@@ -233,9 +248,15 @@ TEST_F(OpenFlowTest, TypedFolderThatDoesNotExistIsRefusedAndTheDialogStays)
                                       "Please create the folder first or select one that already exists."));
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(chooseEnabled);
     EXPECT_FALSE(fs::exists(output.Path() / "not-there"));
     EXPECT_FALSE(settings::OpenSettings()->contains(settings::Key(settings::kConversion, settings::kSaveFolder)));
 }
+
+INSTANTIATE_TEST_SUITE_P(EnterOrChoose, TypedMissingFolder, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                             return row.param ? "ChooseButton" : "EnterKey";
+                         });
 
 }  // namespace
 }  // namespace morvane::test

@@ -95,6 +95,18 @@ TEST(OutputWnd, RightClickFocusesTheListAndOffersThePopupMenu)
                          {"&Copy", 57634}, {"&Clear", 57632}, {"-", 0}, {"&Hide", 149}}));
 }
 
+TEST(OutputWnd, ShiftF10OffersThePopupMenu)
+{
+    COutputWnd pane;
+    pane.resize(500, 200);
+    ASSERT_TRUE(test::ShowActive(pane));
+    COutputList& list = pane.BuildList();
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(list.ContextMenu().isVisible());
+    list.ContextMenu().close();
+}
+
 TEST(OutputWnd, CopyAndClearSayWhatTheyWouldDo)
 {
     COutputWnd pane;

@@ -43,22 +43,27 @@ CCustomizeKeyboardPage::CCustomizeKeyboardPage(const CustomizeContext& context, 
     for (const CommandCategory& category : m_categoryData)
         m_category->addItem(category.name);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(tr("Category:"), this), 0, 0);
-    layout->addWidget(m_category, 1, 0);
-    layout->addWidget(new QLabel(tr("Commands:"), this), 2, 0);
-    layout->addWidget(m_commands, 3, 0, 4, 1);
-    layout->addWidget(new QLabel(tr("Current Keys:"), this), 0, 1);
-    layout->addWidget(m_keys, 1, 1, 2, 1);
-    layout->addWidget(new QLabel(tr("Press New Shortcut Key:"), this), 3, 1);
-    layout->addWidget(m_newKeys, 4, 1);
-    layout->addWidget(m_assignedTo, 5, 1);
+    // Each column stacks its own rows, so a tall list in one leaves no gap in the other.
+    auto* commandColumn = new QVBoxLayout;
+    commandColumn->addWidget(new QLabel(tr("Category:"), this));
+    commandColumn->addWidget(m_category);
+    commandColumn->addWidget(new QLabel(tr("Commands:"), this));
+    commandColumn->addWidget(m_commands, 1);
+    auto* keyColumn = new QVBoxLayout;
+    keyColumn->addWidget(new QLabel(tr("Current Keys:"), this));
+    keyColumn->addWidget(m_keys, 1);
+    keyColumn->addWidget(new QLabel(tr("Press New Shortcut Key:"), this));
+    keyColumn->addWidget(m_newKeys);
+    keyColumn->addWidget(m_assignedTo);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {m_assign, m_remove, m_resetAll})
         buttons->addWidget(button);
     buttons->addStretch(1);
-    layout->addLayout(buttons, 0, 2, 7, 1);
-    layout->addWidget(m_description, 7, 0, 1, 3);
+    auto* layout = new QGridLayout(this);
+    layout->addLayout(commandColumn, 0, 0);
+    layout->addLayout(keyColumn, 0, 1);
+    layout->addLayout(buttons, 0, 2);
+    layout->addWidget(m_description, 1, 0, 1, 3);
 
     connect(m_category, &QComboBox::currentIndexChanged, this, &CCustomizeKeyboardPage::showCategory);
     connect(m_commands, &QListWidget::currentRowChanged, this, &CCustomizeKeyboardPage::showKeys);

@@ -147,16 +147,16 @@ const PaintRow kPaints[] = {
      kNoColourStyle,
      {"Visual Studio 2005",
       "Fusion",
-      0xEEEDE5,
+      0xE6E3D3,
       0x000000,
       0xFFFFFF,
       0x000000,
-      0xEEEDE5,
+      0xE6E3D3,
       0xC1D2EE,
       0x000000,
-      0xFCFCF9,
-      0xE4E2D5,
-      0xC5C2B8,
+      0xF7F6EF,
+      0xD8D4C1,
+      0xB5B096,
       0x000000,
       0xC1D2EE,
       0x316AC5,
@@ -165,24 +165,24 @@ const PaintRow kPaints[] = {
       0x7BA9E8,
       0xFFFFFF,
       false,
-      "QStatusBar { background: #EEEDE5; }"
+      "QStatusBar { background: #E6E3D3; }"
       "QStatusBar::item { border: 1px solid #C5C2B8; }"
-      "QMainWindow::separator { background: #EEEDE5; width: 4px; height: 4px; }"
+      "QMainWindow::separator { background: #E6E3D3; width: 4px; height: 4px; }"
       "QTabBar::tab { background: #FCFCFE; border: 1px solid #ACA899; padding: 3px 8px; }"
-      "QTabBar::tab:!selected { background: #ECE9D8; }"}},
+      "QTabBar::tab:!selected { background: #E6E3D3; }"}},
     {VisualManager::VS2008,
      kNoColourStyle,
      {"Visual Studio 2008",
       "Fusion",
-      0xE9ECF2,
+      0xCBD3E2,
       0x000000,
       0xFFFFFF,
       0x000000,
-      0xE9ECF2,
+      0xDDE3EE,
       0xB6BDD2,
       0x000000,
-      0xFAFAFD,
-      0xC4CBDB,
+      0xDCE4F2,
+      0xB9C4DA,
       0x9197B1,
       0x000000,
       0xFFE7A2,
@@ -194,7 +194,7 @@ const PaintRow kPaints[] = {
       false,
       "QStatusBar { background: #D4DBED; border-top: 1px solid #9197B1; }"
       "QStatusBar::item { border: none; }"
-      "QMainWindow::separator { background: #E9ECF2; width: 4px; height: 4px; }"
+      "QMainWindow::separator { background: #CBD3E2; width: 4px; height: 4px; }"
       "QTabBar::tab { background: #F8F9FB; border: 1px solid #9197B1; padding: 3px 8px; }"
       "QTabBar::tab:!selected { background: #D4DBED; }"}},
     {VisualManager::Office2007,
@@ -261,59 +261,59 @@ const PaintRow kPaints[] = {
      kOffice2007Aqua,
      {"Office 2007 Aqua",
       "Fusion",
-      0xC4D3E2,
-      0x1E3C5A,
+      0xB0D4E2,
+      0x16475B,
       0xFFFFFF,
       0x000000,
-      0xD6E2EC,
+      0xCDE6EF,
       0xFFE694,
       0x000000,
-      0xE6EEF5,
-      0xA9C0D6,
-      0x7391AF,
-      0x1E3C5A,
+      0xCFEAF4,
+      0x9CC6D7,
+      0x5F9AB3,
+      0x16475B,
       0xFFE694,
       0xDBCE99,
       0xFFAC42,
-      0xD9E5F0,
-      0xAEC3D7,
-      0x1E3C5A,
+      0xD3EBF3,
+      0x9CC6D7,
+      0x16475B,
       false,
-      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #D9E5F0, stop:1 #A9C0D6);"
-      " color: #1E3C5A; }"
-      "QStatusBar QLabel { color: #1E3C5A; }"
+      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #CFEAF4, stop:1 #9CC6D7);"
+      " color: #16475B; }"
+      "QStatusBar QLabel { color: #16475B; }"
       "QStatusBar::item { border: none; }"
-      "QMainWindow::separator { background: #AEC3D7; width: 4px; height: 4px; }"
-      "QTabBar::tab { background: #D9E5F0; border: 1px solid #7391AF; border-radius: 2px; padding: 3px 8px; }"
+      "QMainWindow::separator { background: #9CC6D7; width: 4px; height: 4px; }"
+      "QTabBar::tab { background: #CDE6EF; border: 1px solid #5F9AB3; border-radius: 2px; padding: 3px 8px; }"
       "QTabBar::tab:selected { background: #FFFFFF; }"}},
     {VisualManager::Office2007,
      kOffice2007Silver,
      {"Office 2007 Silver",
       "Fusion",
-      0xD1D6DF,
-      0x4C535C,
+      0xD7D9DD,
+      0x474B52,
       0xFFFFFF,
       0x000000,
-      0xE5E9EE,
+      0xE8E9EB,
       0xFFE694,
       0x000000,
-      0xF3F5F8,
-      0xC9CFD8,
-      0x8B929C,
-      0x4C535C,
+      0xF4F4F5,
+      0xC8CACE,
+      0x8F9298,
+      0x474B52,
       0xFFE694,
       0xDBCE99,
       0xFFAC42,
-      0xEEF0F3,
-      0xCDD2DA,
-      0x4C535C,
+      0xEDEEF0,
+      0xC8CACE,
+      0x474B52,
       false,
-      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEF0F3, stop:1 #C9CFD8);"
-      " color: #4C535C; }"
-      "QStatusBar QLabel { color: #4C535C; }"
+      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4F4F5, stop:1 #C8CACE);"
+      " color: #474B52; }"
+      "QStatusBar QLabel { color: #474B52; }"
       "QStatusBar::item { border: none; }"
-      "QMainWindow::separator { background: #C9CFD8; width: 4px; height: 4px; }"
-      "QTabBar::tab { background: #E5E9EE; border: 1px solid #8B929C; border-radius: 2px; padding: 3px 8px; }"
+      "QMainWindow::separator { background: #C8CACE; width: 4px; height: 4px; }"
+      "QTabBar::tab { background: #E8E9EB; border: 1px solid #8F9298; border-radius: 2px; padding: 3px 8px; }"
       "QTabBar::tab:selected { background: #FFFFFF; }"}},
     {VisualManager::Windows7,
      kNoColourStyle,

@@ -255,6 +255,15 @@ void CFrameToolBar::toggleDefaultButton(const ToolBarButton& button)
 void CFrameToolBar::setCustomizing(bool customizing)
 {
     m_customizing = customizing;
+    // While customising, the filter takes the buttons' mouse events and a
+    // drag holds the pointer: a button can be left drawn hot or pressed.
+    for (QAction* action : m_buttonActions) {
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
+            button->setDown(false);
+            button->setAttribute(Qt::WA_UnderMouse, false);
+            button->update();
+        }
+    }
 }
 
 void CFrameToolBar::setUserImages(const CUserImages* images)

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "frame/commands/command_table.h"
 #include "frame/customize/customize_commands_page.h"
@@ -161,6 +162,23 @@ TEST_F(CustomizeDialogTest, TheKeyboardPageAssignsKeysThatSurviveARestart)
               "Save &As...\t" + QKeySequence("Ctrl+S").toString(QKeySequence::NativeText));
     open().keyboardPage()->resetAll();
     EXPECT_EQ(frame().CommandAction(ids::kFileSave)->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+S")});
+}
+
+// The command list follows its label and the category box, with no gap
+// left by the taller key list beside it.
+TEST_F(CustomizeDialogTest, TheKeyboardPagesCommandListSitsUnderTheCategory)
+{
+    ASSERT_TRUE(Start());
+    CToolBarsCustomizeDialog& dialog = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    CCustomizeKeyboardPage* page = dialog.keyboardPage();
+    dialog.findChild<QTabWidget*>()->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+    const auto* category = page->findChild<QComboBox*>();
+    const auto* commands = page->findChild<QListWidget*>(QStringLiteral("commands"));
+    ASSERT_NE(category, nullptr);
+    ASSERT_NE(commands, nullptr);
+    EXPECT_LE(commands->geometry().top() - category->geometry().bottom(), 2 * category->height());
 }
 
 TEST_F(CustomizeDialogTest, TheMenuPageListsTheRegisteredContextMenus)

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QSet>
 #include <QStyle>
+#include <cstdlib>
 
 #include "frame/looks/look_style.h"
 #include "frame/looks/look_switcher.h"
@@ -75,6 +76,25 @@ TEST(LookTable, TheElevenLooksAreDrawnDifferently)
     EXPECT_EQ(sheets.size(), 11);
     EXPECT_FALSE(IsLookCommand(211));
     EXPECT_FALSE(IsLookCommand(214));
+}
+
+// Looks that are easily confused still differ at a glance: the frame and the
+// bars of each pair are clearly apart in colour.
+TEST(LookTable, NeighbouringLooksHaveTheirOwnColouring)
+{
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    const std::pair<unsigned, unsigned> pairs[] = {{209, 210}, {217, 218}};
+    for (const auto& [first, second] : pairs) {
+        const LookChoice a = ChooseLook(first, kOffice2007Blue);
+        const LookChoice b = ChooseLook(second, kOffice2007Blue);
+        const LookPaint& one = PaintFor(a.manager, a.office2007Style);
+        const LookPaint& other = PaintFor(b.manager, b.office2007Style);
+        EXPECT_GE(distance(one.window, other.window), 40) << first << " " << second;
+        EXPECT_GE(distance(one.barTop, other.barTop), 40) << first << " " << second;
+        EXPECT_GE(distance(one.barBottom, other.barBottom), 40) << first << " " << second;
+    }
 }
 
 // The installed look's style, under the style-sheet wrapper when there is one.

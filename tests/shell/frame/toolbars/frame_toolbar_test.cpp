@@ -173,6 +173,20 @@ TEST_F(FrameToolBarTest, WhileCustomisingClicksIssueNothing)
     EXPECT_EQ(issued, QList<int>{57600});
 }
 
+// The dialog took the pointer while it was over a button: the button must
+// not stay drawn hot or pressed once customising ends.
+TEST_F(FrameToolBarTest, NoButtonStaysHighlightedWhenCustomisingEnds)
+{
+    auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(toolBar->buttonAction(1)));
+    ASSERT_NE(button, nullptr);
+    toolBar->setCustomizing(true);
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    button->setDown(true);
+    toolBar->setCustomizing(false);
+    EXPECT_FALSE(button->underMouse());
+    EXPECT_FALSE(button->isDown());
+}
+
 // One right-click opens one menu: the button's, not the window's pane list too.
 TEST_F(FrameToolBarTest, WhileCustomisingARightClickOpensOnlyTheButtonsMenu)
 {

@@ -21,6 +21,7 @@
 #include "frame/commands/keyboard_map.h"
 #include "frame/customize/customize_dialog.h"
 #include "frame/docking/auto_hide_panes.h"
+#include "frame/docking/docking_markers.h"
 #include "frame/frame_host.h"
 #include "frame/looks/look_switcher.h"
 #include "frame/looks/look_table.h"
@@ -211,6 +212,7 @@ void CMainFrame::createDockWindows()
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     m_autoHide = new CAutoHidePanes(this);
+    auto* markers = new CDockingMarkers(this);
     connect(m_autoHide, &CAutoHidePanes::changed, this, [this] {
         if (!m_restoring)
             SaveWorkspace();
@@ -232,6 +234,7 @@ void CMainFrame::createDockWindows()
                           QDockWidget::DockWidgetFloatable);
         pane->setAllowedAreas(kAnySide);
         m_autoHide->addPane(pane);
+        markers->addPane(pane);
     }
     addDockWidget(Qt::LeftDockWidgetArea, m_wndFileView);
     tabifyDockWidget(m_wndFileView, m_wndClassView);

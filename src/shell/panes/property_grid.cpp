@@ -170,10 +170,10 @@ void CPropertyGrid::resizeEvent(QResizeEvent* event)
 
 void CPropertyGrid::FitColumns()
 {
-    // The names take what they need, but never more than half the width.
-    const int half = std::max(m_view->viewport()->width() / 2, 1);
+    // The names take what they need, but leave the values a third of the width.
+    const int limit = std::max(m_view->viewport()->width() * 2 / 3, 1);
     m_view->resizeColumnToContents(0);
-    m_view->setColumnWidth(0, std::min(m_view->columnWidth(0), half));
+    m_view->setColumnWidth(0, std::min(m_view->columnWidth(0), limit));
     m_view->horizontalScrollBar()->setValue(0);
 }
 

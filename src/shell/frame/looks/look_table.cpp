@@ -154,7 +154,7 @@ const PaintRow kPaints[] = {
       0xE6E3D3,
       0xC1D2EE,
       0x000000,
-      0xF7F6EF,
+      0xF3F0DC,
       0xD8D4C1,
       0xB5B096,
       0x000000,
@@ -174,15 +174,15 @@ const PaintRow kPaints[] = {
      kNoColourStyle,
      {"Visual Studio 2008",
       "Fusion",
-      0xCBD3E2,
+      0xE9ECF2,
       0x000000,
       0xFFFFFF,
       0x000000,
-      0xDDE3EE,
+      0xE9ECF2,
       0xB6BDD2,
       0x000000,
-      0xDCE4F2,
-      0xB9C4DA,
+      0xFAFAFD,
+      0xC4CBDB,
       0x9197B1,
       0x000000,
       0xFFE7A2,
@@ -194,7 +194,7 @@ const PaintRow kPaints[] = {
       false,
       "QStatusBar { background: #D4DBED; border-top: 1px solid #9197B1; }"
       "QStatusBar::item { border: none; }"
-      "QMainWindow::separator { background: #CBD3E2; width: 4px; height: 4px; }"
+      "QMainWindow::separator { background: #E9ECF2; width: 4px; height: 4px; }"
       "QTabBar::tab { background: #F8F9FB; border: 1px solid #9197B1; padding: 3px 8px; }"
       "QTabBar::tab:!selected { background: #D4DBED; }"}},
     {VisualManager::Office2007,

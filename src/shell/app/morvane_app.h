@@ -51,7 +51,7 @@ public:
     QPrinter& Printer() override { return *m_printer; }
     int& PreviewPages() override { return m_nPreviewPages; }
     bool HighColorImages() const override { return m_bHighColorImages; }
-    const CContextMenuRegistry& ContextMenus() const override { return m_contextMenus; }
+    CContextMenuRegistry& ContextMenus() override { return m_contextMenus; }
     CRecentFileList& RecentFiles() { return m_recentFiles; }
     CMorvaneDoc* Document() const { return m_doc.get(); }
     CMainFrame* MainFrame() const { return m_frame.get(); }

@@ -23,7 +23,7 @@ public:
     virtual int& PreviewPages() = 0;
     // Toolbars use their high-colour pictures.
     virtual bool HighColorImages() const = 0;
-    virtual const CContextMenuRegistry& ContextMenus() const = 0;
+    virtual CContextMenuRegistry& ContextMenus() = 0;
 
     // Help > About, File > New and File > Print Setup.
     virtual void OnAppAbout() = 0;

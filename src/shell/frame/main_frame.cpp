@@ -37,6 +37,7 @@
 #include "panes/properties_wnd.h"
 #include "res/accelerators.h"
 #include "res/command_ids.h"
+#include "res/context_menu_registry.h"
 #include "res/menu_builder.h"
 #include "res/menu_resources.h"
 #include "res/settings_keys.h"
@@ -222,6 +223,7 @@ void CMainFrame::createDockWindows()
     m_wndFileView = new CFileView(this);
     m_wndOutput = new COutputWnd(this);
     m_wndProperties = new CPropertiesWnd(this);
+    m_wndFileView->SetContextMenus(&m_app.ContextMenus());
     const std::pair<QDockWidget*, int> panes[] = {
         {m_wndClassView, ids::kWndClassView},
         {m_wndFileView, ids::kWndFileView},
@@ -315,6 +317,7 @@ void CMainFrame::readSettings()
     QSettings& store = m_app.Settings();
     RestoreKeyboard(store, *m_commands);
     m_menus->restore(store);
+    m_app.ContextMenus().Restore(store);
     m_options = ReadFrameOptions(store);
     m_userToolBars->restore(store);
     const QString buttons = WorkspaceKey(workspace::kToolBarButtons);
@@ -341,6 +344,7 @@ void CMainFrame::SaveWorkspace()
     m_autoHide->save(store);
     SaveKeyboard(store, *m_commands);
     m_menus->save(store);
+    m_app.ContextMenus().Save(store);
     WriteFrameOptions(store, m_options);
 }
 

@@ -11,6 +11,7 @@
 #include "panes/pane_toolbar.h"
 #include "panes/view_tree.h"
 #include "res/command_ids.h"
+#include "res/context_menu_registry.h"
 #include "res/string_table.h"
 
 namespace morvane {
@@ -90,6 +91,8 @@ void CFileView::FillFileView()
 
 void CFileView::OnContextMenu(QPoint globalPos)
 {
+    if (m_contextMenus != nullptr)
+        FillPaneMenu(*m_explorerMenu, m_contextMenus->Items(LoadString(ids::kStrExplorer)), *m_commands);
     m_explorerMenu->popup(globalPos);
 }
 

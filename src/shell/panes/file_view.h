@@ -8,6 +8,7 @@ class QMenu;
 
 namespace morvane {
 
+class CContextMenuRegistry;
 class CFileViewToolBar;
 class CPaneClient;
 class CPaneCommands;
@@ -24,6 +25,9 @@ public:
     CPaneCommands& Commands() const { return *m_commands; }
     // The "Explorer" menu the tree's context menu shows.
     QMenu& ContextMenu() const { return *m_explorerMenu; }
+    // Where the "Explorer" menu as the user edited it is kept; the menu
+    // resource when none is set.
+    void SetContextMenus(const CContextMenuRegistry* contextMenus) { m_contextMenus = contextMenus; }
 
     void AdjustLayout();
 
@@ -40,6 +44,7 @@ private:
     QList<QIcon> m_FileViewImages;
     CFileViewToolBar* m_wndToolBar = nullptr;
     QMenu* m_explorerMenu = nullptr;
+    const CContextMenuRegistry* m_contextMenus = nullptr;
 };
 
 }  // namespace morvane

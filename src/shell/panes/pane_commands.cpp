@@ -75,21 +75,27 @@ QAction* CPaneCommands::Action(int command) const
     return m_actions.value(command, nullptr);
 }
 
-QMenu* BuildPaneMenu(int menuId, const CPaneCommands& commands, QWidget* parent)
+void FillPaneMenu(QMenu& menu, std::span<const MenuItem> items, const CPaneCommands& commands)
 {
-    auto* menu = new QMenu(parent);
-    for (const MenuItem& item : FindMenu(menuId)) {
+    menu.clear();
+    for (const MenuItem& item : items) {
         if (item.kind == MenuItemKind::Separator) {
-            menu->addSeparator();
+            menu.addSeparator();
             continue;
         }
         QAction* action = commands.Action(item.command);
         if (action == nullptr) {
-            action = MakeCommandAction(item.command, QString::fromUtf8(item.text), menu);
+            action = MakeCommandAction(item.command, QString::fromUtf8(item.text), &menu);
             action->setEnabled(false);
         }
-        menu->addAction(action);
+        menu.addAction(action);
     }
+}
+
+QMenu* BuildPaneMenu(int menuId, const CPaneCommands& commands, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    FillPaneMenu(*menu, FindMenu(menuId), commands);
     QObject::connect(menu, &QMenu::hovered, menu,
                      [parent](QAction* action) { ShowPrompt(parent, action->statusTip()); });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [parent] { ShowPrompt(parent, QString()); });

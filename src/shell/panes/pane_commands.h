@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QObject>
 
+#include "res/menu_resources.h"
+
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -43,5 +45,9 @@ private:
 // of `commands`; an item the pane does not handle shows disabled. The items'
 // prompts go to the status bar of the main window above `parent`.
 QMenu* BuildPaneMenu(int menuId, const CPaneCommands& commands, QWidget* parent);
+
+// Replaces the items of `menu` by `items` made of the actions of `commands`,
+// as BuildPaneMenu does; for a menu the user may have edited.
+void FillPaneMenu(QMenu& menu, std::span<const MenuItem> items, const CPaneCommands& commands);
 
 }  // namespace morvane

@@ -26,7 +26,7 @@ struct CustomizeContext {
     QList<CFrameToolBar*> builtInToolBars;  // "Standard"
     CUserToolBars* userToolBars = nullptr;
     CPersonalizedMenus* menus = nullptr;
-    const CContextMenuRegistry* contextMenus = nullptr;
+    CContextMenuRegistry* contextMenus = nullptr;
     const CUserImages* userImages = nullptr;
     FrameOptions* options = nullptr;
     std::function<void()> applyOptions;   // after an option changed

@@ -2,17 +2,89 @@
 #include "frame/customize/customize_menu_page.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "frame/frame_options.h"
 #include "frame/menus/personalized_menus.h"
+#include "frame/toolbars/frame_toolbar.h"
+#include "res/command_icons.h"
 #include "res/context_menu_registry.h"
+#include "res/menu_images.h"
 
 namespace morvane {
+namespace {
+
+// The chosen context menu as a menu shows it, taking commands dropped from
+// the Commands page where they land and giving up the items deleted.
+class CContextMenuEditor : public QListWidget {
+public:
+    explicit CContextMenuEditor(CCustomizeMenuPage* page) : QListWidget(page), m_page(page)
+    {
+        setAcceptDrops(true);
+        // Drops reach an item view through its viewport.
+        viewport()->setAcceptDrops(true);
+        setDropIndicatorShown(true);
+        setDragDropMode(QAbstractItemView::DropOnly);
+        setContextMenuPolicy(Qt::DefaultContextMenu);
+    }
+
+protected:
+    QStringList mimeTypes() const override { return {QString::fromLatin1(kCommandMimeType)}; }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
+
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (event->mimeData()->hasFormat(QString::fromLatin1(kCommandMimeType)))
+            event->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (event->mimeData()->hasFormat(QString::fromLatin1(kCommandMimeType)))
+            event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        bool ok = false;
+        const int command = event->mimeData()->data(QString::fromLatin1(kCommandMimeType)).toInt(&ok);
+        if (!ok)
+            return;
+        const QModelIndex at = indexAt(event->position().toPoint());
+        m_page->insertCommand(at.isValid() ? at.row() : count(), command);
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Delete && currentRow() >= 0) {
+            m_page->removeItem(currentRow());
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        const QModelIndex at = indexAt(event->pos());
+        if (!at.isValid())
+            return;
+        QMenu menu(this);
+        const int row = at.row();
+        connect(menu.addAction(tr("&Delete")), &QAction::triggered, this, [this, row] { m_page->removeItem(row); });
+        menu.exec(event->globalPos());
+    }
+
+private:
+    CCustomizeMenuPage* m_page;
+};
+
+}  // namespace
 
 CCustomizeMenuPage::CCustomizeMenuPage(const CustomizeContext& context, QWidget* parent)
     : QWidget(parent),
@@ -20,7 +92,8 @@ CCustomizeMenuPage::CCustomizeMenuPage(const CustomizeContext& context, QWidget*
       m_frameMenus(new QComboBox(this)),
       m_resetFrame(new QPushButton(tr("&Reset"), this)),
       m_contextMenus(new QComboBox(this)),
-      m_items(new QListWidget(this)),
+      m_items(new CContextMenuEditor(this)),
+      m_resetContext(new QPushButton(tr("Re&set"), this)),
       m_animation(new QComboBox(this))
 {
     setObjectName(QStringLiteral("menuPage"));
@@ -37,6 +110,7 @@ CCustomizeMenuPage::CCustomizeMenuPage(const CustomizeContext& context, QWidget*
     auto* contextLayout = new QFormLayout(contextGroup);
     contextLayout->addRow(tr("Select context menu:"), m_contextMenus);
     contextLayout->addRow(m_items);
+    contextLayout->addRow(QString(), m_resetContext);
 
     auto* effects = new QFormLayout;
     m_animation->addItems({tr("None"), tr("Slide"), tr("Fade")});
@@ -53,6 +127,11 @@ CCustomizeMenuPage::CCustomizeMenuPage(const CustomizeContext& context, QWidget*
         m_animation->setCurrentIndex(int(m_context.options->menuAnimation));
 
     connect(m_contextMenus, &QComboBox::currentIndexChanged, this, &CCustomizeMenuPage::showContextMenu);
+    connect(m_resetContext, &QPushButton::clicked, this, [this] {
+        if (m_context.contextMenus)
+            m_context.contextMenus->ResetMenu(m_contextMenus->currentText());
+        contextMenuChanged();
+    });
     // The frame's menus start short again: only the basic commands show.
     connect(m_resetFrame, &QPushButton::clicked, this, [this] {
         if (m_context.menus)
@@ -87,8 +166,32 @@ void CCustomizeMenuPage::showContextMenu(int index)
         QString text = QString::fromUtf8(item.text);
         text.remove(QLatin1Char('&'));
         text.replace(QLatin1Char('\t'), QStringLiteral("    "));
-        m_items->addItem(text);
+        QIcon picture = CommandIcon(item.command);
+        if (picture.isNull())
+            picture = MenuImage(item.command);
+        new QListWidgetItem(picture, text, m_items);
     }
+}
+
+void CCustomizeMenuPage::insertCommand(int row, int command)
+{
+    if (m_context.contextMenus && m_context.contextMenus->InsertCommand(m_contextMenus->currentText(), row, command))
+        contextMenuChanged();
+}
+
+void CCustomizeMenuPage::removeItem(int row)
+{
+    if (m_context.contextMenus && m_context.contextMenus->RemoveItem(m_contextMenus->currentText(), row))
+        contextMenuChanged();
+}
+
+void CCustomizeMenuPage::contextMenuChanged()
+{
+    const int row = m_items->currentRow();
+    showContextMenu(m_contextMenus->currentIndex());
+    m_items->setCurrentRow(std::min(row, m_items->count() - 1));
+    if (m_context.saveWorkspace)
+        m_context.saveWorkspace();
 }
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 // The "Menu" page of the customisation dialog: the application frame's menu
 // (its personalisation reset), the registered context menus ("Edit",
-// "Explorer") with their items, and the menu animation.
+// "Explorer") shown as menus one can edit (commands dropped in from the
+// Commands page, items deleted, the menu reset), and the menu animation.
 #pragma once
 
 #include <QWidget>
@@ -23,16 +24,23 @@ public:
     QComboBox* contextMenuBox() const { return m_contextMenus; }
     // The items of the chosen context menu, as it shows them.
     QListWidget* contextMenuItems() const { return m_items; }
+    QPushButton* resetContextMenu() const { return m_resetContext; }
+
+    // Edits of the chosen context menu, kept at once.
+    void insertCommand(int row, int command);
+    void removeItem(int row);
     QComboBox* animationBox() const { return m_animation; }
 
 private:
     void showContextMenu(int index);
+    void contextMenuChanged();
 
     const CustomizeContext& m_context;
     QComboBox* m_frameMenus;
     QPushButton* m_resetFrame;
     QComboBox* m_contextMenus;
     QListWidget* m_items;
+    QPushButton* m_resetContext;
     QComboBox* m_animation;
 };
 

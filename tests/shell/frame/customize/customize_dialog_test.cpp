@@ -25,6 +25,8 @@
 #include "frame/customize/customize_toolbars_page.h"
 #include "frame/toolbars/frame_toolbar.h"
 #include "frame/toolbars/user_toolbars.h"
+#include "panes/file_view.h"
+#include "panes/view_tree.h"
 #include "res/command_ids.h"
 #include "res/menu_resources.h"
 #include "support/app_fixture.h"
@@ -194,6 +196,52 @@ TEST_F(CustomizeDialogTest, TheMenuPageListsTheRegisteredContextMenus)
     EXPECT_EQ(Texts(*page->contextMenuItems()),
               (QStringList{"Open", "Open With....", "--------", "Compile", "--------", "Cut    Ctrl+X",
                            "Copy    Ctrl+C", "Remove", "--------", "Properties..."}));
+}
+
+// A context menu on the page is one the user edits: a command dragged from
+// the Commands page lands where it is dropped, Delete takes an item out,
+// Reset brings the menu back; the pane's menu shows the edit, after a
+// restart too.
+TEST_F(CustomizeDialogTest, TheMenuPageEditsAContextMenuAndThePaneShowsIt)
+{
+    const QStringList explorer = {"Open",          "Open With....",  "--------", "Compile",  "--------",
+                                  "Cut    Ctrl+X", "Copy    Ctrl+C", "Remove",   "--------", "Properties..."};
+    ASSERT_TRUE(Start());
+    CCustomizeMenuPage* page = open().menuPage();
+    page->contextMenuBox()->setCurrentIndex(1);
+    QListWidget& items = *page->contextMenuItems();
+    ASSERT_EQ(Texts(items), explorer);
+
+    QMimeData mime;
+    mime.setData(QString::fromLatin1(kCommandMimeType), QByteArray::number(ids::kEditPaste));
+    const QPoint onSecond = items.visualItemRect(items.item(1)).center();
+    QDragEnterEvent enter(onSecond, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(items.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(onSecond), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(items.viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Texts(items).mid(0, 3), (QStringList{"Open", "Paste    Ctrl+V", "Open With...."}));
+
+    items.setCurrentRow(0);
+    QTest::keyClick(&items, Qt::Key_Delete);
+    EXPECT_EQ(Texts(items).mid(0, 2), (QStringList{"Paste    Ctrl+V", "Open With...."}));
+    EXPECT_EQ(Texts(items).size(), explorer.size());
+
+    frame().CustomizeDialog()->close();
+    Restart();
+    CFileView& pane = *frame().FileView();
+    emit pane.Tree().contextMenuRequested(QPoint(0, 0));
+    QStringList shown;
+    for (const QAction* action : pane.ContextMenu().actions())
+        shown.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    pane.ContextMenu().close();
+    EXPECT_EQ(shown.mid(0, 2), (QStringList{"&Paste\tCtrl+V", "Open &With...."}));
+
+    page = open().menuPage();
+    page->contextMenuBox()->setCurrentIndex(1);
+    page->resetContextMenu()->click();
+    EXPECT_EQ(Texts(*page->contextMenuItems()), explorer);
 }
 
 TEST_F(CustomizeDialogTest, OptionsChangeTheToolbarsAndMenusAndAreKept)

@@ -20,8 +20,6 @@
 namespace morvane {
 namespace {
 
-CMorvaneApp* g_app = nullptr;
-
 // Stands in for the application user model id where there is none: the
 // desktop file groups the windows and gives them their icon.
 constexpr char kDesktopFileName[] = "morvane";
@@ -47,22 +45,12 @@ bool HasDisplay()
 
 }  // namespace
 
-CMorvaneApp::CMorvaneApp()
-{
-    g_app = this;
-}
+CMorvaneApp::CMorvaneApp() = default;
 
 CMorvaneApp::~CMorvaneApp()
 {
     m_frame.reset();
     m_doc.reset();
-    if (g_app == this)
-        g_app = nullptr;
-}
-
-CMorvaneApp* CMorvaneApp::Instance()
-{
-    return g_app;
 }
 
 QString CMorvaneApp::AppTitle()

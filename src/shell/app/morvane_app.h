@@ -10,9 +10,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/context_menu_registry.h"
 #include "app/recent_file_list.h"
-#include "app/settings_keys.h"
+#include "frame/frame_host.h"
+#include "res/context_menu_registry.h"
+#include "res/settings_keys.h"
 
 class QPrinter;
 class QSettings;
@@ -22,16 +23,13 @@ namespace morvane {
 class CMainFrame;
 class CMorvaneDoc;
 
-class CMorvaneApp : public QObject {
+class CMorvaneApp : public QObject, public CFrameHost {
     Q_OBJECT
 public:
     CMorvaneApp();
     ~CMorvaneApp() override;
     CMorvaneApp(const CMorvaneApp&) = delete;
     CMorvaneApp& operator=(const CMorvaneApp&) = delete;
-
-    // The application object of this process; null before it is constructed.
-    static CMorvaneApp* Instance();
 
     // Start-up. `arguments` is the command line, the program name first; a
     // file named there becomes the document. False (with the reason in
@@ -48,10 +46,13 @@ public:
     // The application title, "Morvane".
     static QString AppTitle();
 
-    QSettings& Settings() { return *m_settings; }
-    RecentFileList& RecentFiles() { return m_recentFiles; }
-    const ContextMenuRegistry& ContextMenus() const { return m_contextMenus; }
-    QPrinter& Printer() { return *m_printer; }
+    QSettings& Settings() override { return *m_settings; }
+    unsigned& CurrentLook() override { return m_nLook; }
+    QPrinter& Printer() override { return *m_printer; }
+    int& PreviewPages() override { return m_nPreviewPages; }
+    bool HighColorImages() const override { return m_bHighColorImages; }
+    CContextMenuRegistry& ContextMenus() override { return m_contextMenus; }
+    CRecentFileList& RecentFiles() { return m_recentFiles; }
     CMorvaneDoc* Document() const { return m_doc.get(); }
     CMainFrame* MainFrame() const { return m_frame.get(); }
     QString StartupError() const { return m_startupError; }
@@ -64,17 +65,17 @@ public:
     int m_nPreviewPages = 0;
 
 public slots:
-    void OnAppAbout();
-    void OnFileNew();
-    void OnFilePrintSetup();
+    void OnAppAbout() override;
+    void OnFileNew() override;
+    void OnFilePrintSetup() override;
 
 private:
     void SizeForFirstStart();
     void ReportStartupError(const QString& message);
 
     std::unique_ptr<QSettings> m_settings;
-    RecentFileList m_recentFiles{settings::kRecentFileMax};
-    ContextMenuRegistry m_contextMenus;
+    CRecentFileList m_recentFiles{settings::kRecentFileMax};
+    CContextMenuRegistry m_contextMenus;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<CMorvaneDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;  // after the document: it goes first

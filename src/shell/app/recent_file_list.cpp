@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/settings_keys.h"
+#include "res/settings_keys.h"
 
 namespace morvane {
 namespace {
@@ -16,9 +16,9 @@ QString CanonicalEntry(const QString& path)
 
 }  // namespace
 
-RecentFileList::RecentFileList(int maxEntries) : m_maxEntries(maxEntries) {}
+CRecentFileList::CRecentFileList(int maxEntries) : m_maxEntries(maxEntries) {}
 
-void RecentFileList::Add(const QString& path)
+void CRecentFileList::Add(const QString& path)
 {
     const QString entry = CanonicalEntry(path);
     m_entries.removeAll(entry);
@@ -27,7 +27,7 @@ void RecentFileList::Add(const QString& path)
         m_entries.removeLast();
 }
 
-void RecentFileList::ReadList(QSettings& settings)
+void CRecentFileList::ReadList(QSettings& settings)
 {
     m_entries.clear();
     settings.beginGroup(QString::fromLatin1(settings::kRecentFileList));
@@ -39,7 +39,7 @@ void RecentFileList::ReadList(QSettings& settings)
     settings.endGroup();
 }
 
-void RecentFileList::WriteList(QSettings& settings) const
+void CRecentFileList::WriteList(QSettings& settings) const
 {
     settings.beginGroup(QString::fromLatin1(settings::kRecentFileList));
     settings.remove(QString());

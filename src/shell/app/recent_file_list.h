@@ -7,9 +7,9 @@
 
 namespace morvane {
 
-class RecentFileList {
+class CRecentFileList {
 public:
-    explicit RecentFileList(int maxEntries);
+    explicit CRecentFileList(int maxEntries);
 
     // Puts `path` first; an entry already in the list moves up instead of
     // appearing twice, and the oldest falls off beyond the maximum.

@@ -1,11 +1,14 @@
 #include "conversion_host/output_folder_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "output/format_text.h"
 
@@ -34,7 +37,7 @@ QString WithoutTrailingSeparator(const QString& folder)
 
 }  // namespace
 
-OutputFolderDialog::OutputFolderDialog(QWidget* parent, const QString& initialFolder)
+COutputFolderDialog::COutputFolderDialog(QWidget* parent, const QString& initialFolder)
     : QFileDialog(parent, QString::fromLatin1(kOutputFolderCaption))
 {
     // The check of a typed name needs the dialog's own accept(), which a
@@ -44,6 +47,7 @@ OutputFolderDialog::OutputFolderDialog(QWidget* parent, const QString& initialFo
     setFileMode(QFileDialog::Directory);
     setAcceptMode(QFileDialog::AcceptOpen);
     addPrompt();
+    keepChooseEnabled();
 
     if (!initialFolder.isEmpty()) {
         const QFileInfo initial(WithoutTrailingSeparator(initialFolder));
@@ -56,7 +60,7 @@ OutputFolderDialog::OutputFolderDialog(QWidget* parent, const QString& initialFo
     }
 }
 
-void OutputFolderDialog::addPrompt()
+void COutputFolderDialog::addPrompt()
 {
     auto* grid = qobject_cast<QGridLayout*>(layout());
     auto* prompt = new QLabel(QString::fromLatin1(kOutputFolderPrompt), this);
@@ -81,13 +85,34 @@ void OutputFolderDialog::addPrompt()
         grid->addItem(entry.item, entry.row + 1, entry.column, entry.rowSpan, entry.columnSpan);
 }
 
-QString OutputFolderDialog::promptText() const
+// The file dialog disables Choose for a name that names no folder; the
+// button must stay, so that it too gives the message accept() shows.
+void COutputFolderDialog::keepChooseEnabled()
+{
+    auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    auto* field = findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
+    if (buttons == nullptr || field == nullptr)
+        return;
+    QPushButton* choose = buttons->button(QDialogButtonBox::Open);
+    if (choose == nullptr)
+        return;
+    // Queued: the dialog's own update of the button runs first.
+    auto enable = [choose, field] {
+        if (!field->text().isEmpty())
+            choose->setEnabled(true);
+    };
+    connect(field, &QLineEdit::textChanged, choose, enable, Qt::QueuedConnection);
+    connect(this, &QFileDialog::currentChanged, choose, enable, Qt::QueuedConnection);
+    connect(this, &QFileDialog::directoryEntered, choose, enable, Qt::QueuedConnection);
+}
+
+QString COutputFolderDialog::promptText() const
 {
     const auto* prompt = findChild<QLabel*>(QString::fromLatin1(kPromptLabel));
     return prompt ? prompt->text() : QString();
 }
 
-QString OutputFolderDialog::typedName() const
+QString COutputFolderDialog::typedName() const
 {
     const auto* field = findChild<QLineEdit*>(QString::fromLatin1(kFileNameField));
     if (field != nullptr && !field->text().isEmpty())
@@ -96,7 +121,7 @@ QString OutputFolderDialog::typedName() const
     return selected.isEmpty() ? QString() : QDir::toNativeSeparators(selected.constFirst());
 }
 
-void OutputFolderDialog::accept()
+void COutputFolderDialog::accept()
 {
     const QStringList selected = selectedFiles();
     if (!selected.isEmpty() && !QFileInfo(selected.constFirst()).isDir()) {
@@ -110,7 +135,7 @@ void OutputFolderDialog::accept()
 
 std::optional<QString> RunOutputFolderDialog(QWidget* parent, const QString& initialFolder)
 {
-    OutputFolderDialog dialog(parent, initialFolder);
+    COutputFolderDialog dialog(parent, initialFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

@@ -17,12 +17,12 @@ inline constexpr char kFolderMissingMessage[] =
     "The folder you have seleced (%s) does not exist.\n"
     "Please create the folder first or select one that already exists.";
 
-class OutputFolderDialog : public QFileDialog {
+class COutputFolderDialog : public QFileDialog {
     Q_OBJECT
 public:
     // Starts with `initialFolder` selected (the last folder chosen, with or
     // without its trailing separator; empty for none).
-    OutputFolderDialog(QWidget* parent, const QString& initialFolder);
+    COutputFolderDialog(QWidget* parent, const QString& initialFolder);
 
     // The prompt shown above the folders.
     QString promptText() const;
@@ -32,6 +32,7 @@ public slots:
 
 private:
     void addPrompt();
+    void keepChooseEnabled();
     QString typedName() const;
 };
 

@@ -39,39 +39,39 @@ void ShowConversionMessage(QWidget* parent, const QString& text, MessageKind kin
     box.exec();
 }
 
-QtConversionHost::QtConversionHost(QWidget* parent, QSettings& settings, ConversionDialogs dialogs)
+CQtConversionHost::CQtConversionHost(QWidget* parent, QSettings& settings, ConversionDialogs dialogs)
     : m_parent(parent), m_settings(settings), m_dialogs(std::move(dialogs))
 {
 }
 
-std::optional<std::string> QtConversionHost::ChooseInputScript(const std::string& initialFile)
+std::optional<std::string> CQtConversionHost::ChooseInputScript(const std::string& initialFile)
 {
     return ToUtf8(m_dialogs.chooseInputScript(m_parent, QString::fromStdString(initialFile)));
 }
 
-std::optional<std::string> QtConversionHost::ChooseOutputFolder(const std::string& initialFolder)
+std::optional<std::string> CQtConversionHost::ChooseOutputFolder(const std::string& initialFolder)
 {
     return ToUtf8(m_dialogs.chooseOutputFolder(m_parent, QString::fromStdString(initialFolder)));
 }
 
-std::string QtConversionHost::ReadProfileString(const std::string& section, const std::string& entry)
+std::string CQtConversionHost::ReadProfileString(const std::string& section, const std::string& entry)
 {
     return m_settings.value(KeyOf(section, entry)).toString().toStdString();
 }
 
-void QtConversionHost::WriteProfileString(const std::string& section, const std::string& entry,
-                                          const std::string& value)
+void CQtConversionHost::WriteProfileString(const std::string& section, const std::string& entry,
+                                           const std::string& value)
 {
     m_settings.setValue(KeyOf(section, entry), QString::fromStdString(value));
     m_settings.sync();
 }
 
-void QtConversionHost::ShowMessage(const std::string& text, MessageKind kind)
+void CQtConversionHost::ShowMessage(const std::string& text, MessageKind kind)
 {
     m_dialogs.showMessage(m_parent, QString::fromStdString(text), kind);
 }
 
-void QtConversionHost::SendDiagnostic(const std::string& text)
+void CQtConversionHost::SendDiagnostic(const std::string& text)
 {
     std::cerr << text;
 }

@@ -29,10 +29,10 @@ struct ConversionDialogs {
 // A modal box with an OK button and the application title as caption.
 void ShowConversionMessage(QWidget* parent, const QString& text, MessageKind kind);
 
-class QtConversionHost : public ConversionHost {
+class CQtConversionHost : public ConversionHost {
 public:
     // Dialogs and messages are owned by `parent`; the choices are kept in `settings`.
-    QtConversionHost(QWidget* parent, QSettings& settings, ConversionDialogs dialogs = ConversionDialogs::Real());
+    CQtConversionHost(QWidget* parent, QSettings& settings, ConversionDialogs dialogs = ConversionDialogs::Real());
 
     std::optional<std::string> ChooseInputScript(const std::string& initialFile) override;
     std::optional<std::string> ChooseOutputFolder(const std::string& initialFolder) override;

@@ -72,7 +72,7 @@ bool CMorvaneDoc::OnSaveDocument(const QString& path, QString* error)
 
 void CMorvaneDoc::OnFileOpen()
 {
-    QtConversionHost host(m_dialogParent, m_settings, m_conversionDialogs);
+    CQtConversionHost host(m_dialogParent, m_settings, m_conversionDialogs);
     RunConversion(host);
 }
 

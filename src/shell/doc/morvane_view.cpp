@@ -8,14 +8,14 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
-#include "app/context_menu_registry.h"
 #include "res/command_ids.h"
+#include "res/context_menu_registry.h"
 #include "res/menu_builder.h"
 #include "res/string_table.h"
 
 namespace morvane {
 
-CMorvaneView::CMorvaneView(const ContextMenuRegistry& contextMenus, QPrinter& printer, int& previewPages,
+CMorvaneView::CMorvaneView(const CContextMenuRegistry& contextMenus, QPrinter& printer, int& previewPages,
                            QWidget* parent)
     : QWidget(parent), m_contextMenus(contextMenus), m_printer(printer), m_previewPages(previewPages)
 {

@@ -10,14 +10,14 @@ class QPrinter;
 
 namespace morvane {
 
-class ContextMenuRegistry;
+class CContextMenuRegistry;
 
 class CMorvaneView : public QWidget {
     Q_OBJECT
 public:
     // Prints on `printer` (shared with Print Setup); `previewPages` is the
     // number of pages the preview shows side by side, kept across runs.
-    CMorvaneView(const ContextMenuRegistry& contextMenus, QPrinter& printer, int& previewPages,
+    CMorvaneView(const CContextMenuRegistry& contextMenus, QPrinter& printer, int& previewPages,
                  QWidget* parent = nullptr);
 
     // Draws the document: there is nothing to draw.
@@ -40,7 +40,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    const ContextMenuRegistry& m_contextMenus;
+    const CContextMenuRegistry& m_contextMenus;
     QPrinter& m_printer;
     int& m_previewPages;
     QMenu* m_contextMenu = nullptr;

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "app/settings_keys.h"
 #include "frame/workspace_keys.h"
+#include "res/settings_keys.h"
 
 namespace morvane {
 FrameOptions ReadFrameOptions(QSettings& store)

@@ -14,22 +14,22 @@
 #include <QSettings>
 #include <QStatusBar>
 
-#include "app/morvane_app.h"
-#include "app/settings_keys.h"
 #include "doc/morvane_doc.h"
 #include "doc/morvane_view.h"
-#include "frame/auto_hide_panes.h"
-#include "frame/command_proxy.h"
-#include "frame/command_table.h"
-#include "frame/customize_dialog.h"
-#include "frame/frame_toolbar.h"
-#include "frame/keyboard_map.h"
-#include "frame/look_switcher.h"
-#include "frame/look_table.h"
-#include "frame/pane_list_menu.h"
-#include "frame/personalized_menus.h"
+#include "frame/commands/command_proxy.h"
+#include "frame/commands/command_table.h"
+#include "frame/commands/keyboard_map.h"
+#include "frame/customize/customize_dialog.h"
+#include "frame/docking/auto_hide_panes.h"
+#include "frame/docking/docking_markers.h"
+#include "frame/frame_host.h"
+#include "frame/looks/look_switcher.h"
+#include "frame/looks/look_table.h"
+#include "frame/menus/pane_list_menu.h"
+#include "frame/menus/personalized_menus.h"
 #include "frame/status_bar_panes.h"
-#include "frame/user_toolbars.h"
+#include "frame/toolbars/frame_toolbar.h"
+#include "frame/toolbars/user_toolbars.h"
 #include "frame/workspace_keys.h"
 #include "panes/class_view.h"
 #include "panes/file_view.h"
@@ -37,8 +37,10 @@
 #include "panes/properties_wnd.h"
 #include "res/accelerators.h"
 #include "res/command_ids.h"
+#include "res/context_menu_registry.h"
 #include "res/menu_builder.h"
 #include "res/menu_resources.h"
+#include "res/settings_keys.h"
 #include "res/string_table.h"
 #include "res/toolbar_resources.h"
 
@@ -46,9 +48,6 @@ namespace morvane {
 namespace {
 
 constexpr char kCaptionSeparator[] = " - ";
-
-// The View submenu whose placeholder gives way to the toolbar and pane list.
-constexpr char kPaneMenu[] = "&Toolbars and Docking Windows";
 
 // The commands personalised menus always show; the others show once used.
 constexpr int kBasicCommands[] = {
@@ -75,13 +74,6 @@ constexpr int kBasicCommands[] = {
     ids::kSortGroupByType,
 };
 
-// The looks the View menu offers (219 is reachable only as a stored value).
-constexpr int kLookCommands[] = {
-    ids::kLookWindows2000,      ids::kLookOfficeXP,       ids::kLookWindowsXP,      ids::kLookOffice2003,
-    ids::kLookVS2005,           ids::kLookVS2008,         ids::kLookOffice2007Blue, ids::kLookOffice2007Black,
-    ids::kLookOffice2007Silver, ids::kLookOffice2007Aqua,
-};
-
 constexpr Qt::DockWidgetAreas kAnySide = Qt::AllDockWidgetAreas;
 
 QString WorkspaceKey(const char* entry)
@@ -91,11 +83,11 @@ QString WorkspaceKey(const char* entry)
 
 }  // namespace
 
-CMainFrame::CMainFrame(CMorvaneApp& app, CMorvaneDoc& doc, QWidget* parent)
+CMainFrame::CMainFrame(CFrameHost& app, CMorvaneDoc& doc, QWidget* parent)
     : QMainWindow(parent), m_app(app), m_doc(doc), m_commands(new CCommandTable(this))
 {
-    m_app.m_nLook = ReadStoredLook(m_app.Settings());
-    m_pView = new CMorvaneView(m_app.ContextMenus(), m_app.Printer(), m_app.m_nPreviewPages, this);
+    m_app.CurrentLook() = ReadStoredLook(m_app.Settings());
+    m_pView = new CMorvaneView(m_app.ContextMenus(), m_app.Printer(), m_app.PreviewPages(), this);
     setCentralWidget(m_pView);
 
     setWindowStyle();
@@ -161,7 +153,7 @@ void CMainFrame::createMenus()
     menuBar()->setProperty(kWindowIdProperty, ids::kWndMenuBar);
     for (const MenuItem& top : FindMenu(ids::kMainFrame)) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(top.text));
-        menu->setObjectName(QString::fromUtf8(top.text));
+        menu->setObjectName(QString::fromLatin1(top.name));
         // Menu items stand in for their commands, so personalised menus can
         // hide an item without hiding the command's toolbar button.
         FillMenu(*menu, top.items, [this, menu](const MenuItem& item) -> QAction* {
@@ -175,7 +167,7 @@ void CMainFrame::createMenus()
 
 void CMainFrame::createToolBars()
 {
-    const int resource = m_app.m_bHighColorImages ? ids::kToolBarStandard : ids::kToolBarStandard16;
+    const int resource = m_app.HighColorImages() ? ids::kToolBarStandard : ids::kToolBarStandard16;
     m_wndToolBar = new CFrameToolBar(ids::kWndToolBar, LoadString(ids::kStrToolBarStandard), *m_commands, this);
     QList<ToolBarButton> buttons;
     for (int id : FindToolBar(resource))
@@ -221,6 +213,7 @@ void CMainFrame::createDockWindows()
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
     m_autoHide = new CAutoHidePanes(this);
+    auto* markers = new CDockingMarkers(this);
     connect(m_autoHide, &CAutoHidePanes::changed, this, [this] {
         if (!m_restoring)
             SaveWorkspace();
@@ -230,6 +223,7 @@ void CMainFrame::createDockWindows()
     m_wndFileView = new CFileView(this);
     m_wndOutput = new COutputWnd(this);
     m_wndProperties = new CPropertiesWnd(this);
+    m_wndFileView->SetContextMenus(&m_app.ContextMenus());
     const std::pair<QDockWidget*, int> panes[] = {
         {m_wndClassView, ids::kWndClassView},
         {m_wndFileView, ids::kWndFileView},
@@ -242,6 +236,7 @@ void CMainFrame::createDockWindows()
                           QDockWidget::DockWidgetFloatable);
         pane->setAllowedAreas(kAnySide);
         m_autoHide->addPane(pane);
+        markers->addPane(pane);
     }
     addDockWidget(Qt::LeftDockWidgetArea, m_wndFileView);
     tabifyDockWidget(m_wndFileView, m_wndClassView);
@@ -251,18 +246,22 @@ void CMainFrame::createDockWindows()
     resizeDocks({m_wndFileView, m_wndProperties}, {220, 240}, Qt::Horizontal);
     resizeDocks({m_wndOutput}, {150}, Qt::Vertical);
 
-    auto* paneList = menuBar()->findChild<QMenu*>(QString::fromUtf8(kPaneMenu));
+    // The View submenu whose placeholder gives way to the toolbar and pane list.
+    auto* paneList = menuBar()->findChild<QMenu*>(QString::fromLatin1(kPaneListMenuName));
     paneList->setProperty(kNotPersonalizedProperty, true);
     KeepPaneListMenu(paneList, this, m_commands->action(ids::kToolBarCustomize), m_autoHide);
 }
 
 void CMainFrame::createCustomization()
 {
-    m_looks = new CLookSwitcher(this, &m_app.m_nLook, this);
+    m_looks = new CLookSwitcher(this, &m_app.CurrentLook(), this);
     QList<QAction*> lookActions;
-    for (int id : kLookCommands) {
-        lookActions.append(m_commands->action(id));
-        m_commands->markHandled(id);
+    // The looks the View menu offers (219 is reachable only as a stored value).
+    for (int id : m_commands->commands()) {
+        if (IsLookCommand(unsigned(id))) {
+            lookActions.append(m_commands->action(id));
+            m_commands->markHandled(id);
+        }
     }
     m_looks->attachActions(lookActions);
     // The look items show radio marks, as their commands do.
@@ -318,6 +317,7 @@ void CMainFrame::readSettings()
     QSettings& store = m_app.Settings();
     RestoreKeyboard(store, *m_commands);
     m_menus->restore(store);
+    m_app.ContextMenus().Restore(store);
     m_options = ReadFrameOptions(store);
     m_userToolBars->restore(store);
     const QString buttons = WorkspaceKey(workspace::kToolBarButtons);
@@ -329,7 +329,7 @@ void CMainFrame::readSettings()
     // The docking layout leaves the status bar out.
     statusBar()->setVisible(store.value(WorkspaceKey(workspace::kStatusBar), true).toBool());
     m_autoHide->restore(store);
-    m_looks->selectLook(m_app.m_nLook);
+    m_looks->selectLook(m_app.CurrentLook());
     m_restoring = false;
 }
 
@@ -344,6 +344,7 @@ void CMainFrame::SaveWorkspace()
     m_autoHide->save(store);
     SaveKeyboard(store, *m_commands);
     m_menus->save(store);
+    m_app.ContextMenus().Save(store);
     WriteFrameOptions(store, m_options);
 }
 
@@ -393,14 +394,6 @@ QAction* CMainFrame::CommandAction(int id) const
     return m_commands->action(id);
 }
 
-QList<QAction*> CMainFrame::CommandActions() const
-{
-    QList<QAction*> actions;
-    for (int id : m_commands->commands())
-        actions.append(m_commands->action(id));
-    return actions;
-}
-
 QMenu* CMainFrame::createPopupMenu()
 {
     auto* menu = new QMenu(this);
@@ -410,7 +403,7 @@ QMenu* CMainFrame::createPopupMenu()
 
 void CMainFrame::UpdateCaption()
 {
-    setWindowTitle(CMorvaneApp::AppTitle() + QLatin1String(kCaptionSeparator) + m_doc.GetTitle());
+    setWindowTitle(LoadString(ids::kStrApplicationName) + QLatin1String(kCaptionSeparator) + m_doc.GetTitle());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -10,9 +10,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "frame/customize_dialog.h"
+#include "frame/customize/customize_dialog.h"
 #include "frame/frame_options.h"
-#include "frame/user_images.h"
+#include "frame/toolbars/user_images.h"
 
 class QAction;
 class QMenu;
@@ -23,9 +23,9 @@ class CAutoHidePanes;
 class CClassView;
 class CCommandTable;
 class CFileView;
+class CFrameHost;
 class CFrameToolBar;
 class CLookSwitcher;
-class CMorvaneApp;
 class CMorvaneDoc;
 class CMorvaneView;
 class COutputWnd;
@@ -37,7 +37,7 @@ class CUserToolBars;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame(CMorvaneApp& app, CMorvaneDoc& doc, QWidget* parent = nullptr);
+    CMainFrame(CFrameHost& app, CMorvaneDoc& doc, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CMorvaneView* View() const { return m_pView; }
@@ -58,7 +58,6 @@ public:
 
     // The action of command `id`; null for a command the frame does not know.
     QAction* CommandAction(int id) const;
-    QList<QAction*> CommandActions() const;
 
     // Gives command `id` its handler (and so enables it); `onUpdate`, when
     // set, refreshes the action's state before its menu shows.
@@ -96,7 +95,7 @@ private:
     void prepareToolBar(CFrameToolBar* toolBar);
     void applyOptions();
 
-    CMorvaneApp& m_app;
+    CFrameHost& m_app;
     CMorvaneDoc& m_doc;
     CCommandTable* m_commands;
     CMorvaneView* m_pView = nullptr;

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "app/settings_keys.h"
+#include "res/settings_keys.h"
 
 namespace morvane::workspace {
 
@@ -16,6 +16,11 @@ inline constexpr char kStatusBar[] = "StatusBar";            // whether the stat
 inline constexpr char kKeyboard[] = "Keyboard";              // group: command -> its keys
 inline constexpr char kUsedCommands[] = "UsedCommands";      // commands the menus show from now on
 inline constexpr char kOptions[] = "Options";                // group: the dialog's option checks
+
+// The entries of each user toolbar in the array.
+inline constexpr char kUserToolBarId[] = "Id";
+inline constexpr char kUserToolBarName[] = "Name";
+inline constexpr char kUserToolBarButtons[] = "Buttons";
 
 // The entries of the options group.
 inline constexpr char kAlwaysShowFullMenus[] = "AlwaysShowFullMenus";

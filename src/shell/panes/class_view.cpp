@@ -4,15 +4,15 @@
 
 #include <QMenu>
 
-#include "frame/menu_images.h"
 #include "panes/class_view_menu_button.h"
 #include "panes/pane_client.h"
-#include "panes/pane_menus.h"
+#include "panes/pane_commands.h"
 #include "panes/pane_message.h"
 #include "panes/pane_pictures.h"
 #include "panes/pane_toolbar.h"
 #include "panes/view_tree.h"
 #include "res/command_ids.h"
+#include "res/menu_images.h"
 #include "res/string_table.h"
 
 namespace morvane {
@@ -54,12 +54,10 @@ constexpr TreeRow kClassViewContent[] = {
     {2, "theFakeApp", kVariable},
 };
 
-}  // namespace
+// The "Sorting" menu's choices, one of them current.
+constexpr int kSortCommands[] = {ids::kSortGroupByType, ids::kSortAlphabetic, ids::kSortByType, ids::kSortByAccess};
 
-const PaneCommand<CClassView> CClassView::kCommands[] = {
-    {ids::kClassViewNewFolder, ids::kClassViewNewFolder, &CClassView::OnNewFolder},
-    {ids::kSortGroupByType, ids::kSortByAccess, &CClassView::OnSort, &CClassView::OnUpdateSort},
-};
+}  // namespace
 
 CClassView::CClassView(QWidget* parent) : QDockWidget(parent), m_nSortCommand(ids::kSortGroupByType)
 {
@@ -67,42 +65,29 @@ CClassView::CClassView(QWidget* parent) : QDockWidget(parent), m_nSortCommand(id
     setWindowTitle(LoadString(ids::kStrClassView));
     setWindowIcon(PaneIcon(ids::kWndClassView));
 
+    m_commands = new CPaneCommands(ids::kMenuSorting, this);
+    m_commands->Add(ids::kClassViewNewFolder, [this] { OnNewFolder(); });
+    for (int id : kSortCommands)
+        m_commands->Add(id, [this, id] { OnSort(id); });
+    m_commands->AddRadioGroup(kSortCommands, static_cast<int>(m_nSortCommand));
+
     m_client = new CPaneClient([this] { AdjustLayout(); }, this);
     m_wndClassView = new CViewTree(m_client);
     m_wndClassView->setObjectName(QStringLiteral("classViewTree"));
     m_client->SetFramedChild(m_wndClassView);
-    m_wndToolBar = new CClassToolBar(*this, m_client);
+    m_wndToolBar = new CClassToolBar(*m_commands, m_client);
     setWidget(m_client);
     setFocusProxy(m_wndClassView);
 
     OnChangeVisualStyle();
 
-    m_sortMenu = BuildPaneMenu(ids::kMenuSorting, *this, this);
+    m_sortMenu = BuildPaneMenu(ids::kMenuSorting, *m_commands, this);
     m_sortButton = new CClassViewMenuButton(m_sortMenu, m_wndToolBar);
     m_sortButton->SetImage(MenuImage(static_cast<int>(m_nSortCommand)));
     m_wndToolBar->ReplaceButton(ids::kClassViewSort, m_sortButton);
-    m_wndToolBar->UpdateCommandStates();
 
     FillClassView();
     connect(m_wndClassView, &CViewTree::contextMenuRequested, this, &CClassView::OnContextMenu);
-}
-
-bool CClassView::OnCmdMsg(int id)
-{
-    // Whatever sent the command, the toolbar shows the state it leaves.
-    const bool handled = RunPaneCommand<CClassView>(*this, kCommands, id);
-    m_wndToolBar->UpdateCommandStates();
-    return handled;
-}
-
-bool CClassView::HasCommandHandler(int id) const
-{
-    return FindPaneCommand<CClassView>(kCommands, id) != nullptr;
-}
-
-void CClassView::OnUpdateCmdUI(int id, QAction& action) const
-{
-    UpdatePaneCommand<CClassView>(*this, kCommands, id, action);
 }
 
 void CClassView::AdjustLayout()
@@ -128,7 +113,7 @@ void CClassView::OnContextMenu(QPoint globalPos)
     m_sortMenu->popup(globalPos);
 }
 
-void CClassView::OnNewFolder(int)
+void CClassView::OnNewFolder()
 {
     ShowPaneMessage(this, QStringLiteral("New Folder..."));
 }
@@ -138,14 +123,9 @@ void CClassView::OnSort(int id)
     if (static_cast<unsigned>(id) == m_nSortCommand)
         return;
     m_nSortCommand = static_cast<unsigned>(id);
+    m_commands->Action(id)->setChecked(true);
     m_sortButton->SetImage(MenuImage(id));
     m_wndToolBar->update();
-}
-
-void CClassView::OnUpdateSort(int id, QAction& action) const
-{
-    action.setCheckable(true);
-    action.setChecked(static_cast<unsigned>(id) == m_nSortCommand);
 }
 
 }  // namespace morvane

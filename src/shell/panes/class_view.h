@@ -4,8 +4,6 @@
 
 #include <QDockWidget>
 
-#include "panes/pane_command_target.h"
-
 class QMenu;
 
 namespace morvane {
@@ -13,19 +11,18 @@ namespace morvane {
 class CClassToolBar;
 class CClassViewMenuButton;
 class CPaneClient;
+class CPaneCommands;
 class CViewTree;
 
-class CClassView : public QDockWidget, public CPaneCommandTarget {
+class CClassView : public QDockWidget {
     Q_OBJECT
 public:
     explicit CClassView(QWidget* parent = nullptr);
 
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
-    void OnUpdateCmdUI(int id, QAction& action) const override;
-
     CViewTree& Tree() const { return *m_wndClassView; }
     CClassToolBar& ToolBar() const { return *m_wndToolBar; }
+    // The pane's command actions, shared by its toolbar and its menus.
+    CPaneCommands& Commands() const { return *m_commands; }
     // The toolbar's first button, the sort menu button.
     CClassViewMenuButton& SortButton() const { return *m_sortButton; }
     // The "Sorting" menu the sort button drops down.
@@ -35,15 +32,13 @@ public:
     void AdjustLayout();
 
 private:
-    static const PaneCommand<CClassView> kCommands[];
-
     void OnChangeVisualStyle();
     void FillClassView();
     void OnContextMenu(QPoint globalPos);
-    void OnNewFolder(int id);
+    void OnNewFolder();
     void OnSort(int id);
-    void OnUpdateSort(int id, QAction& action) const;
 
+    CPaneCommands* m_commands = nullptr;
     CPaneClient* m_client = nullptr;
     CClassToolBar* m_wndToolBar = nullptr;
     CViewTree* m_wndClassView = nullptr;

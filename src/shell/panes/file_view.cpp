@@ -5,12 +5,13 @@
 #include <QMenu>
 
 #include "panes/pane_client.h"
-#include "panes/pane_menus.h"
+#include "panes/pane_commands.h"
 #include "panes/pane_message.h"
 #include "panes/pane_pictures.h"
 #include "panes/pane_toolbar.h"
 #include "panes/view_tree.h"
 #include "res/command_ids.h"
+#include "res/context_menu_registry.h"
 #include "res/string_table.h"
 
 namespace morvane {
@@ -43,53 +44,32 @@ constexpr TreeRow kFileViewContent[] = {
 
 }  // namespace
 
-// The menu's other items only need a handler so that they stay enabled.
-const PaneCommand<CFileView> CFileView::kCommands[] = {
-    {ids::kFileViewProperties, ids::kFileViewProperties, &CFileView::OnProperties},
-    {ids::kFileViewOpen, ids::kFileViewCompile, &CFileView::OnDummyCommand},
-    {ids::kEditCut, ids::kEditCut, &CFileView::OnDummyCommand},
-    {ids::kEditCopy, ids::kEditCopy, &CFileView::OnDummyCommand},
-    {ids::kEditClear, ids::kEditClear, &CFileView::OnDummyCommand},
-};
-
 CFileView::CFileView(QWidget* parent) : QDockWidget(parent)
 {
     setObjectName(QStringLiteral("pane%1").arg(ids::kWndFileView));
     setWindowTitle(LoadString(ids::kStrFileView));
     setWindowIcon(PaneIcon(ids::kWndFileView));
 
+    m_commands = new CPaneCommands(ids::kPopupExplorer, this);
+    m_commands->Add(ids::kFileViewProperties, [this] { OnProperties(); });
+    // The menu's other items only need a handler so that they stay enabled.
+    for (int id : {ids::kFileViewOpen, ids::kFileViewOpenWith, ids::kFileViewCompile, ids::kEditCut, ids::kEditCopy,
+                   ids::kEditClear})
+        m_commands->Add(id, [this] { OnDummyCommand(); });
+
     m_client = new CPaneClient([this] { AdjustLayout(); }, this);
     m_wndFileView = new CViewTree(m_client);
     m_wndFileView->setObjectName(QStringLiteral("fileViewTree"));
     m_client->SetFramedChild(m_wndFileView);
-    m_wndToolBar = new CFileViewToolBar(*this, m_client);
-    m_explorerMenu = BuildPaneMenu(ids::kPopupExplorer, *this, this);
+    m_wndToolBar = new CFileViewToolBar(*m_commands, m_client);
+    m_explorerMenu = BuildPaneMenu(ids::kPopupExplorer, *m_commands, this);
     setWidget(m_client);
     setFocusProxy(m_wndFileView);
 
     OnChangeVisualStyle();
     FillFileView();
-    m_wndToolBar->UpdateCommandStates();
     connect(m_wndFileView, &CViewTree::contextMenuRequested, this, &CFileView::OnContextMenu);
     AdjustLayout();
-}
-
-bool CFileView::OnCmdMsg(int id)
-{
-    // Whatever sent the command, the toolbar shows the state it leaves.
-    const bool handled = RunPaneCommand<CFileView>(*this, kCommands, id);
-    m_wndToolBar->UpdateCommandStates();
-    return handled;
-}
-
-bool CFileView::HasCommandHandler(int id) const
-{
-    return FindPaneCommand<CFileView>(kCommands, id) != nullptr;
-}
-
-void CFileView::OnUpdateCmdUI(int id, QAction& action) const
-{
-    UpdatePaneCommand<CFileView>(*this, kCommands, id, action);
 }
 
 void CFileView::AdjustLayout()
@@ -111,14 +91,16 @@ void CFileView::FillFileView()
 
 void CFileView::OnContextMenu(QPoint globalPos)
 {
+    if (m_contextMenus != nullptr)
+        FillPaneMenu(*m_explorerMenu, m_contextMenus->Items(LoadString(ids::kStrExplorer)), *m_commands);
     m_explorerMenu->popup(globalPos);
 }
 
-void CFileView::OnProperties(int)
+void CFileView::OnProperties()
 {
     ShowPaneMessage(this, QStringLiteral("Properties...."));
 }
 
-void CFileView::OnDummyCommand(int) {}
+void CFileView::OnDummyCommand() {}
 
 }  // namespace morvane

@@ -1,40 +1,25 @@
 #include "panes/output_list.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
-#include "panes/pane_menus.h"
+#include "panes/context_menu_key.h"
+#include "panes/pane_commands.h"
 #include "panes/pane_message.h"
 #include "res/command_ids.h"
 
 namespace morvane {
 
-const PaneCommand<COutputList> COutputList::kCommands[] = {
-    {ids::kEditCopy, ids::kEditCopy, &COutputList::OnEditCopy},
-    {ids::kEditClear, ids::kEditClear, &COutputList::OnEditClear},
-    {ids::kOutputHide, ids::kOutputHide, &COutputList::OnViewOutput},
-};
-
 COutputList::COutputList(QWidget* parent) : QListWidget(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_popupMenu = BuildPaneMenu(ids::kPopupOutput, *this, this);
-}
-
-bool COutputList::OnCmdMsg(int id)
-{
-    return RunPaneCommand<COutputList>(*this, kCommands, id);
-}
-
-bool COutputList::HasCommandHandler(int id) const
-{
-    return FindPaneCommand<COutputList>(kCommands, id) != nullptr;
-}
-
-void COutputList::OnUpdateCmdUI(int id, QAction& action) const
-{
-    UpdatePaneCommand<COutputList>(*this, kCommands, id, action);
+    m_commands = new CPaneCommands(ids::kPopupOutput, this);
+    m_commands->Add(ids::kEditCopy, [this] { OnEditCopy(); });
+    m_commands->Add(ids::kEditClear, [this] { OnEditClear(); });
+    m_commands->Add(ids::kOutputHide, [this] { OnViewOutput(); });
+    m_popupMenu = BuildPaneMenu(ids::kPopupOutput, *m_commands, this);
 }
 
 void COutputList::contextMenuEvent(QContextMenuEvent* event)
@@ -44,17 +29,26 @@ void COutputList::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void COutputList::OnEditCopy(int)
+void COutputList::keyPressEvent(QKeyEvent* event)
+{
+    if (IsContextMenuKey(*event)) {
+        RequestKeyboardContextMenu(*this);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void COutputList::OnEditCopy()
 {
     ShowPaneMessage(this, QStringLiteral("Copy output"));
 }
 
-void COutputList::OnEditClear(int)
+void COutputList::OnEditClear()
 {
     ShowPaneMessage(this, QStringLiteral("Clear output"));
 }
 
-void COutputList::OnViewOutput(int)
+void COutputList::OnViewOutput()
 {
     if (m_ownerPane)
         m_ownerPane->close();

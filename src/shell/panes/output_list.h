@@ -6,13 +6,13 @@
 #include <QListWidget>
 #include <QPointer>
 
-#include "panes/pane_command_target.h"
-
 class QMenu;
 
 namespace morvane {
 
-class COutputList : public QListWidget, public CPaneCommandTarget {
+class CPaneCommands;
+
+class COutputList : public QListWidget {
     Q_OBJECT
 public:
     explicit COutputList(QWidget* parent = nullptr);
@@ -21,23 +21,22 @@ public:
     // while an auto-hidden pane is slid out: its content then sits elsewhere.
     void SetOwnerPane(QDockWidget* pane) { m_ownerPane = pane; }
 
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
-    void OnUpdateCmdUI(int id, QAction& action) const override;
+    // The list's command actions, which its menu shows.
+    CPaneCommands& Commands() const { return *m_commands; }
 
     // The "Popup" menu a right click shows.
     QMenu& ContextMenu() const { return *m_popupMenu; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    static const PaneCommand<COutputList> kCommands[];
+    void OnEditCopy();
+    void OnEditClear();
+    void OnViewOutput();
 
-    void OnEditCopy(int id);
-    void OnEditClear(int id);
-    void OnViewOutput(int id);
-
+    CPaneCommands* m_commands = nullptr;
     QMenu* m_popupMenu = nullptr;
     QPointer<QDockWidget> m_ownerPane;
 };

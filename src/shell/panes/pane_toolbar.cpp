@@ -1,54 +1,25 @@
 // Buttons come from the toolbar resources; their pictures are the toolbar's
-// own (not shared with the frame's image collection).
+// own, not shared with the frame's image collection, so a menu item of the
+// same command keeps showing only the picture the menus give it.
 #include "panes/pane_toolbar.h"
 
 #include <QAction>
 
-#include "panes/pane_command_target.h"
+#include "panes/pane_commands.h"
 #include "res/command_ids.h"
+#include "res/menu_builder.h"
 #include "res/string_table.h"
 #include "res/toolbar_resources.h"
 
 namespace morvane {
-namespace {
-
-// The string table has no tooltips for the pane commands; these stand in.
-struct ButtonTip {
-    int command;
-    const char* tip;
-};
-
-constexpr ButtonTip kButtonTips[] = {
-    {ids::kFileViewProperties, "Properties"},
-    {ids::kClassViewSort, "Sort"},
-    {ids::kClassViewNewFolder, "New Folder"},
-    {ids::kPropertiesExpandAll, "Categorized"},
-    {ids::kPropertiesSortAlphabetic, "Alphabetical"},
-    {ids::kProperties1, "Properties"},
-    {ids::kProperties2, "Events"},
-};
-
-QString ButtonTooltip(int command)
-{
-    const QString fromTable = CommandTooltip(command);
-    if (!fromTable.isEmpty())
-        return fromTable;
-    for (const ButtonTip& row : kButtonTips) {
-        if (row.command == command)
-            return QString::fromLatin1(row.tip);
-    }
-    return {};
-}
-
-}  // namespace
 
 bool IsPaneToolBar(const QObject* object)
 {
     return object != nullptr && object->property(kPaneToolBarProperty).toBool();
 }
 
-CPaneToolBar::CPaneToolBar(int resourceId, PaneStrip pictures, CPaneCommandTarget& owner, QWidget* parent)
-    : QToolBar(parent), m_owner(owner)
+CPaneToolBar::CPaneToolBar(int resourceId, PaneStrip pictures, const CPaneCommands& commands, QWidget* parent)
+    : QToolBar(parent)
 {
     setProperty(kPaneToolBarProperty, true);
     setObjectName(QStringLiteral("paneToolBar%1").arg(resourceId));
@@ -65,15 +36,19 @@ CPaneToolBar::CPaneToolBar(int resourceId, PaneStrip pictures, CPaneCommandTarge
             addSeparator();
             continue;
         }
-        QAction* action = addAction(image < images.size() ? images[image] : QIcon(), ButtonTooltip(id));
+        QAction* action = commands.Action(id);
+        if (action == nullptr) {
+            // A button the pane hands no command (one it replaces by a widget of its own).
+            action = MakeCommandAction(id, PaneButtonTip(id), this);
+            action->setEnabled(false);
+        }
+        const bool menuPicture = !action->icon().isNull();
+        if (image < images.size())
+            action->setIcon(images[image]);
+        action->setIconVisibleInMenu(menuPicture);
+        action->setToolTip(PaneButtonTip(id));
         ++image;
-        action->setData(id);
-        action->setToolTip(ButtonTooltip(id));
-        action->setStatusTip(CommandPrompt(id));
-        connect(action, &QAction::triggered, this, [this, id] {
-            m_owner.OnCmdMsg(id);
-            UpdateCommandStates();  // the owner may not be a pane that refreshes its toolbar
-        });
+        addAction(action);
     }
 }
 
@@ -93,29 +68,22 @@ void CPaneToolBar::ReplaceButton(int id, QWidget* button)
         return;
     insertWidget(old, button);
     removeAction(old);
-    old->deleteLater();
+    if (old->parent() == this)
+        old->deleteLater();
 }
 
-void CPaneToolBar::UpdateCommandStates()
-{
-    for (QAction* action : actions()) {
-        if (!action->isSeparator() && action->data().isValid())
-            UpdateCommandAction(m_owner, *action);
-    }
-}
-
-CFileViewToolBar::CFileViewToolBar(CPaneCommandTarget& owner, QWidget* parent)
-    : CPaneToolBar(ids::kToolBarFileView, PaneStrip::FileViewToolBar, owner, parent)
+CFileViewToolBar::CFileViewToolBar(const CPaneCommands& commands, QWidget* parent)
+    : CPaneToolBar(ids::kToolBarFileView, PaneStrip::FileViewToolBar, commands, parent)
 {
 }
 
-CClassToolBar::CClassToolBar(CPaneCommandTarget& owner, QWidget* parent)
-    : CPaneToolBar(ids::kToolBarClassView, PaneStrip::ClassViewToolBar, owner, parent)
+CClassToolBar::CClassToolBar(const CPaneCommands& commands, QWidget* parent)
+    : CPaneToolBar(ids::kToolBarClassView, PaneStrip::ClassViewToolBar, commands, parent)
 {
 }
 
-CPropertiesToolBar::CPropertiesToolBar(CPaneCommandTarget& owner, QWidget* parent)
-    : CPaneToolBar(ids::kToolBarProperties, PaneStrip::PropertiesToolBar, owner, parent)
+CPropertiesToolBar::CPropertiesToolBar(const CPaneCommands& commands, QWidget* parent)
+    : CPaneToolBar(ids::kToolBarProperties, PaneStrip::PropertiesToolBar, commands, parent)
 {
 }
 

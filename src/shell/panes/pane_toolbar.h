@@ -1,5 +1,5 @@
-// The small toolbars at the top of the panes. Each sends its commands to its
-// own pane and is marked so that the frame's toolbar lists and the
+// The small toolbars at the top of the panes. Each shows its pane's own
+// command actions and is marked so that the frame's toolbar lists and the
 // customisation dialog leave it out.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace morvane {
 
-class CPaneCommandTarget;
+class CPaneCommands;
 
 // The dynamic property every pane toolbar carries, set to true.
 inline constexpr char kPaneToolBarProperty[] = "morvanePaneToolBar";
@@ -20,39 +20,33 @@ bool IsPaneToolBar(const QObject* object);
 class CPaneToolBar : public QToolBar {
     Q_OBJECT
 public:
-    // The buttons of toolbar resource `resourceId` with the pictures of
-    // `pictures`, in order; `owner` runs their commands.
-    CPaneToolBar(int resourceId, PaneStrip pictures, CPaneCommandTarget& owner, QWidget* parent);
+    // The buttons of toolbar resource `resourceId`, in order: the actions of
+    // `commands`, showing the pictures of `pictures`.
+    CPaneToolBar(int resourceId, PaneStrip pictures, const CPaneCommands& commands, QWidget* parent);
 
     // The button of command `id`, or nullptr.
     QAction* CommandAction(int id) const;
 
     // Puts `button` where command `id`'s button was; the old button goes.
     void ReplaceButton(int id, QWidget* button);
-
-    // Asks the owner for every button's enabled and checked state.
-    void UpdateCommandStates();
-
-private:
-    CPaneCommandTarget& m_owner;
 };
 
 class CFileViewToolBar : public CPaneToolBar {
     Q_OBJECT
 public:
-    CFileViewToolBar(CPaneCommandTarget& owner, QWidget* parent);
+    CFileViewToolBar(const CPaneCommands& commands, QWidget* parent);
 };
 
 class CClassToolBar : public CPaneToolBar {
     Q_OBJECT
 public:
-    CClassToolBar(CPaneCommandTarget& owner, QWidget* parent);
+    CClassToolBar(const CPaneCommands& commands, QWidget* parent);
 };
 
 class CPropertiesToolBar : public CPaneToolBar {
     Q_OBJECT
 public:
-    CPropertiesToolBar(CPaneCommandTarget& owner, QWidget* parent);
+    CPropertiesToolBar(const CPaneCommands& commands, QWidget* parent);
 };
 
 }  // namespace morvane

@@ -1,10 +1,12 @@
 #include "panes/properties_wnd.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 
 #include "panes/pane_client.h"
+#include "panes/pane_commands.h"
 #include "panes/pane_pictures.h"
 #include "panes/pane_toolbar.h"
 #include "panes/property_grid.h"
@@ -28,14 +30,6 @@ const QWidget& MainWindowOf(const QWidget& widget)
 
 }  // namespace
 
-// 152 and 153 have handlers only so that their buttons stay enabled.
-const PaneCommand<CPropertiesWnd> CPropertiesWnd::kCommands[] = {
-    {ids::kPropertiesExpandAll, ids::kPropertiesExpandAll, &CPropertiesWnd::OnExpandAllProperties},
-    {ids::kPropertiesSortAlphabetic, ids::kPropertiesSortAlphabetic, &CPropertiesWnd::OnSortProperties,
-     &CPropertiesWnd::OnUpdateSortProperties},
-    {ids::kProperties1, ids::kProperties2, &CPropertiesWnd::OnNoAction},
-};
-
 CPropertiesWnd::CPropertiesWnd(QWidget* parent) : QDockWidget(parent)
 {
     setObjectName(QStringLiteral("pane%1").arg(ids::kWndProperties));
@@ -55,8 +49,16 @@ CPropertiesWnd::CPropertiesWnd(QWidget* parent) : QDockWidget(parent)
     m_wndPropList->setObjectName(QStringLiteral("propertiesGrid"));
     FillPropertyGrid();
 
-    m_wndToolBar = new CPropertiesToolBar(*this, m_client);
-    m_wndToolBar->UpdateCommandStates();
+    m_commands = new CPaneCommands(0, this);
+    m_commands->Add(ids::kPropertiesExpandAll, [this] { OnExpandAllProperties(); });
+    QAction* alphabetic = m_commands->Add(ids::kPropertiesSortAlphabetic, [this] { OnSortProperties(); });
+    alphabetic->setCheckable(true);
+    // The mark follows the grid's order, whatever changed it.
+    connect(m_wndPropList, &CPropertyGrid::alphabeticModeChanged, alphabetic, &QAction::setChecked);
+    // 152 and 153 have handlers only so that their buttons stay enabled.
+    m_commands->Add(ids::kProperties1, [this] { OnNoAction(); });
+    m_commands->Add(ids::kProperties2, [this] { OnNoAction(); });
+    m_wndToolBar = new CPropertiesToolBar(*m_commands, m_client);
     setWidget(m_client);
     setFocusProxy(m_wndPropList);
     AdjustLayout();
@@ -65,24 +67,6 @@ CPropertiesWnd::CPropertiesWnd(QWidget* parent) : QDockWidget(parent)
 QWidget& CPropertiesWnd::Client() const
 {
     return *m_client;
-}
-
-bool CPropertiesWnd::OnCmdMsg(int id)
-{
-    // Whatever sent the command, the toolbar shows the state it leaves.
-    const bool handled = RunPaneCommand<CPropertiesWnd>(*this, kCommands, id);
-    m_wndToolBar->UpdateCommandStates();
-    return handled;
-}
-
-bool CPropertiesWnd::HasCommandHandler(int id) const
-{
-    return FindPaneCommand<CPropertiesWnd>(kCommands, id) != nullptr;
-}
-
-void CPropertiesWnd::OnUpdateCmdUI(int id, QAction& action) const
-{
-    UpdatePaneCommand<CPropertiesWnd>(*this, kCommands, id, action);
 }
 
 void CPropertiesWnd::AdjustLayout()
@@ -133,22 +117,16 @@ void CPropertiesWnd::FillPropertyGrid()
         m_wndPropList->AddProperty(std::move(group));
 }
 
-void CPropertiesWnd::OnExpandAllProperties(int)
+void CPropertiesWnd::OnExpandAllProperties()
 {
     m_wndPropList->ExpandAll();
 }
 
-void CPropertiesWnd::OnSortProperties(int)
+void CPropertiesWnd::OnSortProperties()
 {
     m_wndPropList->SetAlphabeticMode(!m_wndPropList->IsAlphabeticMode());
 }
 
-void CPropertiesWnd::OnUpdateSortProperties(int, QAction& action) const
-{
-    action.setCheckable(true);
-    action.setChecked(m_wndPropList->IsAlphabeticMode());
-}
-
-void CPropertiesWnd::OnNoAction(int) {}
+void CPropertiesWnd::OnNoAction() {}
 
 }  // namespace morvane

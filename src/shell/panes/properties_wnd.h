@@ -5,27 +5,24 @@
 #include <QDockWidget>
 #include <QFont>
 
-#include "panes/pane_command_target.h"
-
 class QComboBox;
 
 namespace morvane {
 
 class CPaneClient;
+class CPaneCommands;
 class CPropertiesToolBar;
 class CPropertyGrid;
 
-class CPropertiesWnd : public QDockWidget, public CPaneCommandTarget {
+class CPropertiesWnd : public QDockWidget {
     Q_OBJECT
 public:
     explicit CPropertiesWnd(QWidget* parent = nullptr);
 
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
-    void OnUpdateCmdUI(int id, QAction& action) const override;
-
     QComboBox& ObjectSelector() const { return *m_wndObjectCombo; }
     CPropertiesToolBar& ToolBar() const { return *m_wndToolBar; }
+    // The pane's command actions, which its toolbar shows.
+    CPaneCommands& Commands() const { return *m_commands; }
     CPropertyGrid& PropertyGrid() const { return *m_wndPropList; }
     QWidget& Client() const;
 
@@ -39,15 +36,13 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    static const PaneCommand<CPropertiesWnd> kCommands[];
-
     void FillPropertyGrid();
-    void OnExpandAllProperties(int id);
-    void OnSortProperties(int id);
-    void OnUpdateSortProperties(int id, QAction& action) const;
-    void OnNoAction(int id);
+    void OnExpandAllProperties();
+    void OnSortProperties();
+    void OnNoAction();
 
     QFont m_fntPropList;
+    CPaneCommands* m_commands = nullptr;
     CPaneClient* m_client = nullptr;
     QComboBox* m_wndObjectCombo = nullptr;
     CPropertiesToolBar* m_wndToolBar = nullptr;

@@ -4,8 +4,11 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "panes/property_dialogs.h"
@@ -41,6 +44,8 @@ CPropertyGrid::CPropertyGrid(QWidget* parent) : QWidget(parent), m_dialogs(std::
     m_view->setUniformRowHeights(true);
     m_view->header()->setStretchLastSection(true);
     m_view->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("propertyDescription"));
@@ -48,9 +53,8 @@ CPropertyGrid::CPropertyGrid(QWidget* parent) : QWidget(parent), m_dialogs(std::
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_description->setFrameShape(QFrame::StyledPanel);
     m_description->setTextFormat(Qt::RichText);
-    m_description->setMinimumHeight(3 * fontMetrics().height() + 8);
-    m_description->setMaximumHeight(3 * fontMetrics().height() + 8);
     m_description->setVisible(false);
+    FitDescription();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -76,7 +80,7 @@ CPropertyGrid::~CPropertyGrid() = default;
 void CPropertyGrid::AddProperty(std::unique_ptr<GridProperty> property)
 {
     m_model->AddProperty(std::move(property));
-    m_view->resizeColumnToContents(0);
+    FitColumns();
 }
 
 void CPropertyGrid::EnableHeaderCtrl(bool enable)
@@ -113,7 +117,10 @@ void CPropertyGrid::ExpandAll()
 
 void CPropertyGrid::SetAlphabeticMode(bool alphabetic)
 {
+    const bool changed = alphabetic != IsAlphabeticMode();
     m_model->SetAlphabeticMode(alphabetic);
+    if (changed)
+        emit alphabeticModeChanged(alphabetic);
 }
 
 bool CPropertyGrid::IsAlphabeticMode() const
@@ -151,6 +158,31 @@ void CPropertyGrid::ShowDescription(const QModelIndex& current)
     }
     m_description->setText(
         QStringLiteral("<b>%1</b><br>%2").arg(property->name.toHtmlEscaped(), property->description.toHtmlEscaped()));
+    FitDescription();
+}
+
+void CPropertyGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitColumns();
+    FitDescription();
+}
+
+void CPropertyGrid::FitColumns()
+{
+    // The names take what they need, but leave the values a third of the width.
+    const int limit = std::max(m_view->viewport()->width() * 2 / 3, 1);
+    m_view->resizeColumnToContents(0);
+    m_view->setColumnWidth(0, std::min(m_view->columnWidth(0), limit));
+    m_view->horizontalScrollBar()->setValue(0);
+}
+
+void CPropertyGrid::FitDescription()
+{
+    // heightForWidth counts the frame; the few pixels more keep the last line off it.
+    const int width = std::max(m_description->width(), 1);
+    const int text = m_description->text().isEmpty() ? 0 : m_description->heightForWidth(width) + 4;
+    m_description->setFixedHeight(std::max(text, 3 * fontMetrics().height() + 8));
 }
 
 }  // namespace morvane

@@ -44,9 +44,19 @@ public:
     QTreeView& View() const { return *m_view; }
     QLabel& DescriptionArea() const { return *m_description; }
 
+signals:
+    void alphabeticModeChanged(bool alphabetic);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void ApplyRowState();
     void ShowDescription(const QModelIndex& current);
+    // The two columns share the grid's width: nothing scrolls sideways.
+    void FitColumns();
+    // The description area is as tall as its text, at least three lines.
+    void FitDescription();
 
     std::unique_ptr<CPropertyDialogs> m_dialogs;
     CPropertyGridModel* m_model = nullptr;

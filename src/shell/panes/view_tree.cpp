@@ -2,8 +2,11 @@
 // nothing for them; what it adds is the context menu's selection and focus.
 #include "panes/view_tree.h"
 
+#include "panes/context_menu_key.h"
+
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <algorithm>
 #include <vector>
 
@@ -30,6 +33,15 @@ void CViewTree::contextMenuEvent(QContextMenuEvent* event)
     setFocus(Qt::OtherFocusReason);
     emit contextMenuRequested(event->globalPos());
     event->accept();
+}
+
+void CViewTree::keyPressEvent(QKeyEvent* event)
+{
+    if (IsContextMenuKey(*event)) {
+        RequestKeyboardContextMenu(*this);
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void FillViewTree(QTreeWidget& tree, std::span<const TreeRow> rows, const QList<QIcon>& images)

@@ -31,6 +31,7 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Replaces the content of `tree` with `rows`, taking each item's picture

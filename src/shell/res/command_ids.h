@@ -112,8 +112,6 @@ inline constexpr int kLookOffice2007Black = 216;
 inline constexpr int kLookOffice2007Silver = 217;
 inline constexpr int kLookOffice2007Aqua = 218;
 inline constexpr int kLookWindows7 = 219;  // reachable only as a stored value
-inline constexpr int kLookFirst = 205;
-inline constexpr int kLookLast = 219;
 
 // File view pane (toolbar button and the "Explorer" menu).
 inline constexpr int kFileViewProperties = 135;

@@ -31,7 +31,7 @@ void FillMenu(QMenu& menu, std::span<const MenuItem> items, const MenuActionSour
             break;
         case MenuItemKind::Submenu: {
             QMenu* submenu = menu.addMenu(QString::fromUtf8(item.text));
-            submenu->setObjectName(QString::fromUtf8(item.text));
+            submenu->setObjectName(QString::fromLatin1(item.name));
             FillMenu(*submenu, item.items, actionFor);
             break;
         }

@@ -25,7 +25,7 @@ QAction* MakeCommandAction(int command, const QString& text, QObject* parent);
 using MenuActionSource = std::function<QAction*(const MenuItem& item)>;
 
 // Fills `menu` with `items`: separators, submenus (titled with the item text,
-// object name = that text) and the actions `actionFor` supplies.
+// object name = the item's name) and the actions `actionFor` supplies.
 void FillMenu(QMenu& menu, std::span<const MenuItem> items, const MenuActionSource& actionFor);
 
 }  // namespace morvane

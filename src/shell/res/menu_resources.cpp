@@ -13,9 +13,9 @@ constexpr MenuItem Cmd(const char* text, int command)
 
 constexpr MenuItem kSeparator{MenuItemKind::Separator, "", 0, {}};
 
-constexpr MenuItem Sub(const char* text, std::span<const MenuItem> items)
+constexpr MenuItem Sub(const char* text, std::span<const MenuItem> items, const char* name)
 {
-    return {MenuItemKind::Submenu, text, 0, items};
+    return {MenuItemKind::Submenu, text, 0, items, name};
 }
 
 constexpr MenuItem kFileMenu[] = {
@@ -51,16 +51,19 @@ constexpr MenuItem kOffice2007Menu[] = {
 };
 
 constexpr MenuItem kLookMenu[] = {
-    Cmd("Windows &2000", ids::kLookWindows2000),  Cmd("Office &XP", ids::kLookOfficeXP),
-    Cmd("&Windows XP", ids::kLookWindowsXP),      Cmd("Office 200&3", ids::kLookOffice2003),
-    Cmd("Visual Studio 200&5", ids::kLookVS2005), Cmd("Visual Studio 200&8", ids::kLookVS2008),
-    Sub("Office 200&7", kOffice2007Menu),
+    Cmd("Windows &2000", ids::kLookWindows2000),
+    Cmd("Office &XP", ids::kLookOfficeXP),
+    Cmd("&Windows XP", ids::kLookWindowsXP),
+    Cmd("Office 200&3", ids::kLookOffice2003),
+    Cmd("Visual Studio 200&5", ids::kLookVS2005),
+    Cmd("Visual Studio 200&8", ids::kLookVS2008),
+    Sub("Office 200&7", kOffice2007Menu, kOffice2007MenuName),
 };
 
 constexpr MenuItem kViewMenu[] = {
-    Sub("&Toolbars and Docking Windows", kToolBarsMenu),
+    Sub("&Toolbars and Docking Windows", kToolBarsMenu, kPaneListMenuName),
     Cmd("&Status Bar", ids::kViewStatusBar),
-    Sub("&Application Look", kLookMenu),
+    Sub("&Application Look", kLookMenu, kLookMenuName),
 };
 
 constexpr MenuItem kHelpMenu[] = {
@@ -68,10 +71,10 @@ constexpr MenuItem kHelpMenu[] = {
 };
 
 constexpr MenuItem kMainMenu[] = {
-    Sub("&File", kFileMenu),
-    Sub("&Edit", kEditMenu),
-    Sub("&View", kViewMenu),
-    Sub("&Help", kHelpMenu),
+    Sub("&File", kFileMenu, kFileMenuName),
+    Sub("&Edit", kEditMenu, kEditMenuName),
+    Sub("&View", kViewMenu, kViewMenuName),
+    Sub("&Help", kHelpMenu, kHelpMenuName),
 };
 
 constexpr MenuItem kEditPopup[] = {

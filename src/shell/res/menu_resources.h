@@ -14,7 +14,17 @@ struct MenuItem {
     const char* text;                 // "&Open...\tCtrl+O": mnemonic and accelerator text
     int command;                      // 0 for separators and submenus
     std::span<const MenuItem> items;  // the submenu's items
+    const char* name = "";            // the submenu's object name, by which code finds it
 };
+
+// Object names of the main menu's submenus.
+inline constexpr char kFileMenuName[] = "fileMenu";
+inline constexpr char kEditMenuName[] = "editMenu";
+inline constexpr char kViewMenuName[] = "viewMenu";
+inline constexpr char kHelpMenuName[] = "helpMenu";
+inline constexpr char kPaneListMenuName[] = "paneListMenu";  // View > Toolbars and Docking Windows
+inline constexpr char kLookMenuName[] = "lookMenu";          // View > Application Look
+inline constexpr char kOffice2007MenuName[] = "office2007Menu";
 
 // The items of menu resource `id` (128 main menu: its top-level submenus;
 // 119, 173, 174, 182: the pop-up's items). Empty for an unknown id.

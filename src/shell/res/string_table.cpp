@@ -57,6 +57,23 @@ static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
                              [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; }),
               "the string table must stay sorted by id");
 
+// The string table has no tooltips for the pane toolbars' commands; these
+// stand in.
+struct PaneButtonTipEntry {
+    int command;
+    const char* tip;
+};
+
+constexpr PaneButtonTipEntry kPaneButtonTips[] = {
+    {ids::kFileViewProperties, "Properties"},
+    {ids::kClassViewSort, "Sort"},
+    {ids::kClassViewNewFolder, "New Folder"},
+    {ids::kPropertiesExpandAll, "Categorized"},
+    {ids::kPropertiesSortAlphabetic, "Alphabetical"},
+    {ids::kProperties1, "Properties"},
+    {ids::kProperties2, "Events"},
+};
+
 const StringEntry* Find(int id)
 {
     const auto* found = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
@@ -72,11 +89,6 @@ QString LoadString(int id)
     return entry ? QString::fromUtf8(entry->text) : QString();
 }
 
-bool HasString(int id)
-{
-    return Find(id) != nullptr;
-}
-
 QString CommandPrompt(int id)
 {
     const QString text = LoadString(id);
@@ -88,6 +100,18 @@ QString CommandTooltip(int id)
     const QString text = LoadString(id);
     const qsizetype lineFeed = text.indexOf(QLatin1Char('\n'));
     return lineFeed < 0 ? QString() : text.mid(lineFeed + 1);
+}
+
+QString PaneButtonTip(int id)
+{
+    const QString fromTable = CommandTooltip(id);
+    if (!fromTable.isEmpty())
+        return fromTable;
+    for (const PaneButtonTipEntry& entry : kPaneButtonTips) {
+        if (entry.command == id)
+            return QString::fromUtf8(entry.tip);
+    }
+    return {};
 }
 
 }  // namespace morvane

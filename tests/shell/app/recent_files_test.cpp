@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <QSettings>
 
-#include "app/settings_keys.h"
 #include "doc/morvane_doc.h"
+#include "res/settings_keys.h"
 #include "support/app_fixture.h"
 #include "support/test_support.h"
 

@@ -9,9 +9,9 @@
 #include <QProcess>
 #include <QSettings>
 
-#include "app/settings_keys.h"
 #include "doc/morvane_doc.h"
 #include "res/command_ids.h"
+#include "res/settings_keys.h"
 #include "support/app_fixture.h"
 #include "support/modal_script.h"
 #include "support/test_support.h"
@@ -108,7 +108,7 @@ TEST_F(StartupTest, FileOnTheCommandLineBecomesTheDocumentTitle)
 TEST_F(StartupTest, EditAndExplorerMenusAreRegisteredByName)
 {
     ASSERT_TRUE(Start());
-    const ContextMenuRegistry& menus = app->ContextMenus();
+    const CContextMenuRegistry& menus = app->ContextMenus();
     EXPECT_EQ(menus.Names(), (QStringList{"Edit", "Explorer"}));
     EXPECT_EQ(menus.MenuId(QStringLiteral("Edit")), 119);
     EXPECT_EQ(menus.MenuId(QStringLiteral("Explorer")), 174);

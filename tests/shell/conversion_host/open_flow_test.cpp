@@ -5,17 +5,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
-#include "app/settings_keys.h"
 #include "conversion_host/input_script_dialog.h"
 #include "conversion_host/output_folder_dialog.h"
 #include "res/command_ids.h"
+#include "res/settings_keys.h"
 #include "support/app_fixture.h"
 #include "support/modal_script.h"
 #include "support/test_support.h"
@@ -78,7 +81,7 @@ QLineEdit* NameField(QFileDialog* dialog)
 bool IsInputDialog(QWidget* modal)
 {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
-    return dialog != nullptr && qobject_cast<OutputFolderDialog*>(modal) == nullptr;
+    return dialog != nullptr && qobject_cast<COutputFolderDialog*>(modal) == nullptr;
 }
 
 class OpenFlowTest : public AppTest {
@@ -104,13 +107,13 @@ protected:
 
     ModalScript& PickFolder(ModalScript& steps, const fs::path& folder)
     {
-        return steps.Then<OutputFolderDialog>(QStringLiteral("folder dialog"),
-                                              [this, folder](OutputFolderDialog* dialog) {
-                                                  folderDirectory = dialog->directory().absolutePath();
-                                                  folderSelection = NameField(dialog)->text();
-                                                  NameField(dialog)->setText(PathText(folder));
-                                                  PressAccept(dialog);
-                                              });
+        return steps.Then<COutputFolderDialog>(QStringLiteral("folder dialog"),
+                                               [this, folder](COutputFolderDialog* dialog) {
+                                                   folderDirectory = dialog->directory().absolutePath();
+                                                   folderSelection = NameField(dialog)->text();
+                                                   NameField(dialog)->setText(PathText(folder));
+                                                   PressAccept(dialog);
+                                               });
     }
 
     ModalScript& ReadSummary(ModalScript& steps)
@@ -171,7 +174,7 @@ TEST_F(OpenFlowTest, DialogsOfferTheirTitlesFilterAndPrompt)
     EXPECT_EQ(input->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(input->acceptMode(), QFileDialog::AcceptOpen);
 
-    OutputFolderDialog folder(nullptr, PathText(output.Path()) + QDir::separator());
+    COutputFolderDialog folder(nullptr, PathText(output.Path()) + QDir::separator());
     EXPECT_EQ(folder.windowTitle(), QStringLiteral("Folder to save Qt project"));
     EXPECT_EQ(folder.promptText(), QStringLiteral("Select Folder to save Qt .CPP, .H and .UI files"));
     EXPECT_EQ(folder.fileMode(), QFileDialog::Directory);
@@ -193,7 +196,8 @@ TEST_F(OpenFlowTest, CancellingTheFolderDialogKeepsOnlyTheScript)
 {
     ModalScript steps;
     PickScript(steps);
-    steps.Then<OutputFolderDialog>(QStringLiteral("folder dialog"), [](OutputFolderDialog* dialog) { Cancel(dialog); });
+    steps.Then<COutputFolderDialog>(QStringLiteral("folder dialog"),
+                                    [](COutputFolderDialog* dialog) { Cancel(dialog); });
     Issue(ids::kFileOpen);
     QTest::qWait(300);
     EXPECT_TRUE(steps.Finished()) << Report(steps);
@@ -203,25 +207,37 @@ TEST_F(OpenFlowTest, CancellingTheFolderDialogKeepsOnlyTheScript)
     EXPECT_TRUE(fs::is_empty(output.Path()));
 }
 
-TEST_F(OpenFlowTest, TypedFolderThatDoesNotExistIsRefusedAndTheDialogStays)
+// Either way the user confirms a typed name, Enter or the Choose button.
+class TypedMissingFolder : public OpenFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TypedMissingFolder, IsRefusedAndTheDialogStays)
 {
+    const bool byButton = GetParam();
     QString message;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool stillOpen = false;
+    bool chooseEnabled = false;
     ModalScript steps;
     PickScript(steps);
-    steps.Then<OutputFolderDialog>(QStringLiteral("type a missing folder"), [this](OutputFolderDialog* dialog) {
+    steps.Then<COutputFolderDialog>(QStringLiteral("type a missing folder"), [&](COutputFolderDialog* dialog) {
         dialog->setDirectory(PathText(output.Path()));
-        // As the user does it: type the name and press Enter.
-        NameField(dialog)->setText(QStringLiteral("not-there"));
-        QTest::keyClick(NameField(dialog), Qt::Key_Return);
+        // As the user does it: type the name, then Enter or Choose.
+        QTest::keyClicks(NameField(dialog), QStringLiteral("not-there"));
+        QCoreApplication::processEvents();
+        QPushButton* choose =
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open);
+        chooseEnabled = choose->isEnabled();
+        if (byButton)
+            QTimer::singleShot(0, choose, &QPushButton::click);
+        else
+            QTest::keyClick(NameField(dialog), Qt::Key_Return);
     });
     steps.Then<QMessageBox>(QStringLiteral("folder message"), [&](QMessageBox* box) {
         message = box->text();
         icon = box->icon();
         box->button(QMessageBox::Ok)->click();
     });
-    steps.Then<OutputFolderDialog>(QStringLiteral("dialog again"), [&](OutputFolderDialog* dialog) {
+    steps.Then<COutputFolderDialog>(QStringLiteral("dialog again"), [&](COutputFolderDialog* dialog) {
         stillOpen = dialog->isVisible();
         Cancel(dialog);
     });
@@ -232,9 +248,15 @@ TEST_F(OpenFlowTest, TypedFolderThatDoesNotExistIsRefusedAndTheDialogStays)
                                       "Please create the folder first or select one that already exists."));
     EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(chooseEnabled);
     EXPECT_FALSE(fs::exists(output.Path() / "not-there"));
     EXPECT_FALSE(settings::OpenSettings()->contains(settings::Key(settings::kConversion, settings::kSaveFolder)));
 }
+
+INSTANTIATE_TEST_SUITE_P(EnterOrChoose, TypedMissingFolder, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                             return row.param ? "ChooseButton" : "EnterKey";
+                         });
 
 }  // namespace
 }  // namespace morvane::test

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <QSettings>
 
-#include "app/settings_keys.h"
 #include "conversion_host/qt_conversion_host.h"
+#include "res/settings_keys.h"
 #include "support/app_fixture.h"
 
 namespace morvane::test {
@@ -32,13 +32,13 @@ ConversionDialogs ScriptedDialogs(std::vector<RecordedMessage>& messages, QStrin
     };
 }
 
-TEST(QtConversionHost, KeepsProfileStringsInTheApplicationSettings)
+TEST(CQtConversionHost, KeepsProfileStringsInTheApplicationSettings)
 {
     ClearSettings();
     const auto store = settings::OpenSettings();
     std::vector<RecordedMessage> messages;
     QString proposed;
-    QtConversionHost host(nullptr, *store, ScriptedDialogs(messages, proposed));
+    CQtConversionHost host(nullptr, *store, ScriptedDialogs(messages, proposed));
 
     EXPECT_EQ(host.ReadProfileString("VAzeRU", "RESOURCE"), "");
     host.WriteProfileString("VAzeRU", "RESOURCE", kPath);
@@ -50,12 +50,12 @@ TEST(QtConversionHost, KeepsProfileStringsInTheApplicationSettings)
     EXPECT_EQ(host.ChooseOutputFolder("/out/"), std::nullopt);
 }
 
-TEST(QtConversionHost, MessagesKeepTheirKindAndDiagnosticsGoToStandardError)
+TEST(CQtConversionHost, MessagesKeepTheirKindAndDiagnosticsGoToStandardError)
 {
     const auto store = settings::OpenSettings();
     std::vector<RecordedMessage> messages;
     QString proposed;
-    QtConversionHost host(nullptr, *store, ScriptedDialogs(messages, proposed));
+    CQtConversionHost host(nullptr, *store, ScriptedDialogs(messages, proposed));
 
     host.ShowMessage("Unable to open output file /x/A.ui", MessageKind::Problem);
     host.ShowMessage("Done\n3 dialogs converted", MessageKind::Summary);

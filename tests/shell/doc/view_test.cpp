@@ -10,9 +10,9 @@
 #include <QSettings>
 #include <QTest>
 
-#include "app/settings_keys.h"
 #include "doc/morvane_view.h"
 #include "res/command_ids.h"
+#include "res/settings_keys.h"
 #include "support/app_fixture.h"
 #include "support/modal_script.h"
 #include "support/test_support.h"

@@ -12,17 +12,18 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/settings_keys.h"
-#include "frame/command_table.h"
-#include "frame/frame_toolbar.h"
-#include "frame/look_switcher.h"
-#include "frame/personalized_menus.h"
+#include "frame/commands/command_table.h"
+#include "frame/looks/look_switcher.h"
+#include "frame/menus/personalized_menus.h"
 #include "frame/status_bar_panes.h"
+#include "frame/toolbars/frame_toolbar.h"
 #include "panes/class_view.h"
 #include "panes/file_view.h"
 #include "panes/output_wnd.h"
 #include "panes/properties_wnd.h"
 #include "res/command_ids.h"
+#include "res/menu_resources.h"
+#include "res/settings_keys.h"
 #include "support/app_fixture.h"
 
 namespace morvane::test {
@@ -129,7 +130,7 @@ QMenu* TopMenu(CMainFrame& frame, const QString& title)
 
 QMenu* PaneListMenu(CMainFrame& frame)
 {
-    return frame.menuBar()->findChild<QMenu*>(QStringLiteral("&Toolbars and Docking Windows"));
+    return frame.menuBar()->findChild<QMenu*>(QString::fromLatin1(kPaneListMenuName));
 }
 
 // The entries of a menu as "text" or "text [x]" for checked ones.
@@ -362,7 +363,7 @@ TEST_F(MainFrameTest, TheFileMenuShowsTheBasicCommandsUntilExpandedOrUsed)
 TEST_F(MainFrameTest, AUsedCommandJoinsTheShortMenuAlsoAfterARestart)
 {
     ASSERT_TRUE(Start());
-    QMenu* looks = frame().menuBar()->findChild<QMenu*>("&Application Look");
+    QMenu* looks = frame().menuBar()->findChild<QMenu*>(QString::fromLatin1(kLookMenuName));
     ASSERT_NE(looks, nullptr);
     emit looks->aboutToShow();
     const QStringList basic = {"Office 200&3", "Visual Studio 200&5", "Office 200&7"};
@@ -373,7 +374,7 @@ TEST_F(MainFrameTest, AUsedCommandJoinsTheShortMenuAlsoAfterARestart)
     const QStringList used = QStringList{"Windows &2000 [x]"} + basic;
     EXPECT_EQ(Entries(*looks), used);
     Restart();
-    looks = frame().menuBar()->findChild<QMenu*>("&Application Look");
+    looks = frame().menuBar()->findChild<QMenu*>(QString::fromLatin1(kLookMenuName));
     emit looks->aboutToShow();
     EXPECT_EQ(Entries(*looks), used);
 }

@@ -5,11 +5,11 @@
 #include <QMenu>
 #include <QTest>
 
-#include "frame/menu_images.h"
 #include "panes/class_view_menu_button.h"
 #include "panes/pane_pictures.h"
 #include "panes/pane_toolbar.h"
 #include "panes/view_tree.h"
+#include "res/menu_images.h"
 #include "shell/panes/pane_test_support.h"
 
 namespace morvane {

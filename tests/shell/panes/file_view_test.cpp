@@ -123,6 +123,20 @@ TEST(FileView, PropertiesShowsItsMessageAndTheOtherItemsDoNothing)
     }
 }
 
+TEST(FileView, ShiftF10OffersTheExplorerMenuForTheCurrentItem)
+{
+    CFileView pane;
+    pane.resize(260, 500);
+    ASSERT_TRUE(test::ShowActive(pane));
+    CViewTree& tree = pane.Tree();
+    tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(pane.ContextMenu().isVisible());
+    EXPECT_EQ(tree.currentItem(), tree.topLevelItem(0)->child(0));
+    pane.ContextMenu().close();
+}
+
 TEST(FileView, ToolBarHasTheOwnPropertiesButton)
 {
     CFileView pane;

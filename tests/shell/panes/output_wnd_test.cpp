@@ -7,8 +7,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "frame/auto_hide_panes.h"
+#include "frame/docking/auto_hide_panes.h"
 #include "panes/output_list.h"
+#include "panes/pane_commands.h"
 #include "shell/panes/pane_test_support.h"
 
 namespace morvane {
@@ -94,13 +95,26 @@ TEST(OutputWnd, RightClickFocusesTheListAndOffersThePopupMenu)
                          {"&Copy", 57634}, {"&Clear", 57632}, {"-", 0}, {"&Hide", 149}}));
 }
 
+TEST(OutputWnd, ShiftF10OffersThePopupMenu)
+{
+    COutputWnd pane;
+    pane.resize(500, 200);
+    ASSERT_TRUE(test::ShowActive(pane));
+    COutputList& list = pane.BuildList();
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(list.ContextMenu().isVisible());
+    list.ContextMenu().close();
+}
+
 TEST(OutputWnd, CopyAndClearSayWhatTheyWouldDo)
 {
     COutputWnd pane;
     COutputList& list = pane.DebugList();
     const std::pair<int, std::string> cases[] = {{57634, "Copy output"}, {57632, "Clear output"}};
     for (const auto& [command, text] : cases) {
-        const auto shown = test::AnswerMessageBox([&list, command = command] { list.OnCmdMsg(command); });
+        const auto shown =
+            test::AnswerMessageBox([&list, command = command] { list.Commands().Action(command)->trigger(); });
         ASSERT_TRUE(shown.has_value()) << command;
         EXPECT_EQ(shown->text, text);
         EXPECT_EQ(shown->title, "Morvane");
@@ -116,7 +130,7 @@ TEST(OutputWnd, HideHidesThePaneInItsMainWindow)
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     ASSERT_TRUE(pane->isVisible());
-    pane->BuildList().OnCmdMsg(149);
+    pane->BuildList().Commands().Action(149)->trigger();
     EXPECT_FALSE(pane->isVisible());
     EXPECT_FALSE(pane->toggleViewAction()->isChecked());
 }
@@ -137,7 +151,7 @@ TEST(OutputWnd, HideAlsoClosesTheSlidOutAutoHiddenPane)
     autoHide->slideOut(pane);
     ASSERT_TRUE(autoHide->overlay()->isAncestorOf(&pane->BuildList()));
 
-    pane->BuildList().OnCmdMsg(149);
+    pane->BuildList().Commands().Action(149)->trigger();
 
     EXPECT_FALSE(autoHide->isAutoHidden(pane));
     EXPECT_EQ(autoHide->slidOutPane(), nullptr);

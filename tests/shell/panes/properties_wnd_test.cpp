@@ -81,8 +81,8 @@ TEST(PropertiesWnd, AlphabeticalButtonTogglesTheOrderAndItsCheckMark)
     EXPECT_FALSE(alphabetical->isChecked());
     EXPECT_EQ(TopLevelNames(pane).front(), "Appearance");
 
-    // The mark follows the order also when the command comes another way.
-    pane.OnCmdMsg(151);
+    // The mark follows the order also when the order changes another way.
+    pane.PropertyGrid().SetAlphabeticMode(true);
     EXPECT_TRUE(alphabetical->isChecked());
 }
 

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -280,6 +283,31 @@ TEST_F(SampleGrid, DescriptionAreaShowsTheCurrentProperty)
     EXPECT_TRUE(
         text.contains(QStringLiteral("Specifies the text that will be displayed in the window&#x27;s title bar")) ||
         text.contains(QStringLiteral("Specifies the text that will be displayed in the window's title bar")));
+}
+
+// A narrow grid: the columns share its width, so nothing scrolls sideways
+// (clicking a value used to, cutting off the expand arrows), and the
+// description area is as tall as the longest description.
+TEST_F(SampleGrid, ColumnsFitTheWidthAndTheDescriptionItsText)
+{
+    grid.EnableDescriptionArea(true);
+    grid.resize(200, 400);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QTreeView& view = grid.View();
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+    EXPECT_LE(view.header()->length(), view.viewport()->width());
+
+    const QModelIndex border = ValueOf("Border");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(border).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    EXPECT_GE(view.visualRect(border.siblingAtColumn(0)).left(), 0);
+
+    view.setCurrentIndex(ValueOf("3D Look").siblingAtColumn(0));
+    QLabel& description = grid.DescriptionArea();
+    ASSERT_TRUE(description.text().contains(QStringLiteral("3D border")));
+    EXPECT_GE(description.height(), description.heightForWidth(description.width()));
 }
 
 // Records what the editors ask for and answers with fixed choices.

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "app/settings_keys.h"
+#include "res/settings_keys.h"
 
 namespace morvane::test {
 

@@ -58,18 +58,17 @@ struct ResourcePicture {
 
 // The items DLGINIT gives one combo or list box.
 struct ControlItems {
-    std::string dialogSymbol;  // the dialog's name as written
-    std::uint32_t dialogNumber = 0;
-    bool dialogIsNumber = false;
+    rc::NameOrId dialog;  // the dialog's name
     std::int32_t controlId = 0;
     std::vector<std::string> items;  // in order, UTF-8
 };
 
 // A dialog with a MENU statement: the menu its window shows.
 struct DialogMenu {
-    std::string dialogSymbol;  // the dialog's name as written
-    std::string menuName;      // the menu's name as the generated code knows it
-    std::string setup;         // statements for the dialog's constructor, after setupUi(this)
+    rc::NameOrId dialog;   // the dialog's name
+    std::string menuName;  // the menu's name as the generated code knows it
+    std::string setup;     // statements for the dialog's constructor, after setupUi(this)
+    std::string include;   // the include line its .cpp needs for them
 };
 
 struct ApplicationParts {

@@ -1,7 +1,9 @@
-#include "forms/escape_xml_text.h"
+#include "output/escape_xml_text.h"
 
 #include <cstddef>
 #include <cstdint>
+
+#include "model/utf8_step.h"
 
 namespace morvane {
 namespace {
@@ -12,32 +14,14 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 // allows, 0 otherwise.
 std::size_t AllowedSequenceLength(std::string_view text, std::size_t i)
 {
-    const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[i + k]); };
-    const auto continuation = [&](std::size_t k) { return i + k < text.size() && (byte(k) & 0xC0) == 0x80; };
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80) {
-        return (lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r') ? 1 : 0;
+    const Utf8Step step = Utf8StepAt(text, i);
+    if (!step.valid) {
+        return 0;
     }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return continuation(1) ? 2 : 0;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (!continuation(1) || !continuation(2)) {
-            return 0;
-        }
-        const std::uint32_t code = ((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        return (code >= 0x800 && !surrogate && code != 0xFFFE && code != 0xFFFF) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (!continuation(1) || !continuation(2) || !continuation(3)) {
-            return 0;
-        }
-        const std::uint32_t code =
-            ((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-        return (code >= 0x10000 && code <= 0x10FFFF) ? 4 : 0;
-    }
-    return 0;
+    const std::uint32_t code = step.code;
+    const bool allowed =
+        code < 0x20 ? (code == '\t' || code == '\n' || code == '\r') : (code != 0xFFFE && code != 0xFFFF);
+    return allowed ? step.length : 0;
 }
 
 }  // namespace

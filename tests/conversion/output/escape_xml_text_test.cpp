@@ -1,4 +1,4 @@
-#include "forms/escape_xml_text.h"
+#include "output/escape_xml_text.h"
 
 #include <gtest/gtest.h>
 

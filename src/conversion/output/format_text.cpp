@@ -1,4 +1,4 @@
-#include "model/format_text.h"
+#include "output/format_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "forms/escape_xml_name.h"
+#include "output/escape_xml_name.h"
 
-#include "forms/escape_xml_text.h"
+#include "output/escape_xml_text.h"
 
 namespace morvane {
 

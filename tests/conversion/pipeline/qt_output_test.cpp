@@ -1,22 +1,16 @@
-#include "forms/output_driver.h"
+#include "pipeline/qt_output.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "output/disk_folder.h"
+#include "output/memory_folder.h"
 #include "support/test_support.h"
-
-#ifndef _WIN32
-#include <sys/resource.h>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#endif
 
 namespace morvane {
 namespace {
@@ -65,12 +59,11 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
 // Runs the driver with every file kept in memory.
 struct MemoryRun {
     test::RecordingSink sink;
-    std::map<std::string, std::string> files;
+    MemoryFolder folder{"/out/"};
 
     void Run(DialogList& dialogs)
     {
-        OutputTarget target{"", "/out/", sink};
-        target.memoryFiles = &files;
+        OutputTarget target{folder, sink};
         WriteQtOutput(target, "Demo", dialogs);
     }
 };
@@ -99,9 +92,9 @@ TEST(WriteQtOutput, RemovesExcludedDialogsAndSortsTheRestByFoldedName)
         EXPECT_EQ(Names(dialogs), c.written);
         for (const auto& name : c.script) {
             const bool kept = std::find(c.written.begin(), c.written.end(), name) != c.written.end();
-            EXPECT_EQ(run.files.count("/out/" + name + ".ui"), kept ? 1u : 0u) << name;
-            EXPECT_EQ(run.files.count("/out/" + name + ".h"), kept ? 1u : 0u) << name;
-            EXPECT_EQ(run.files.count("/out/" + name + ".cpp"), kept ? 1u : 0u) << name;
+            EXPECT_EQ(run.folder.files.count(name + ".ui"), kept ? 1u : 0u) << name;
+            EXPECT_EQ(run.folder.files.count(name + ".h"), kept ? 1u : 0u) << name;
+            EXPECT_EQ(run.folder.files.count(name + ".cpp"), kept ? 1u : 0u) << name;
         }
         EXPECT_TRUE(run.sink.messages.empty());
     }
@@ -135,14 +128,15 @@ TEST(WriteQtOutput, NamesEqualWithoutCaseKeepTheirScriptOrder)
     EXPECT_EQ(order, expected);
     // Copies of one dialog share their files; the last one written (record
     // 349) stays.
-    EXPECT_NE(run.files["/out/Same.ui"].find("<rect><x>698</x>"), std::string::npos);
+    EXPECT_NE(run.folder.files["Same.ui"].find("<rect><x>698</x>"), std::string::npos);
 }
 
 TEST(WriteQtOutput, StopsAtAFormThatCannotBeOpened)
 {
     test::ScratchFolder folder;
     test::RecordingSink sink;
-    OutputTarget target{"", folder.Directory(), sink};
+    DiskFolder disk("", folder.Directory());
+    OutputTarget target{disk, sink};
     std::filesystem::create_directory(folder.Path() / "M.ui");
     DialogList dialogs = Dialogs({"Z", "M", "A", "X"});
 
@@ -158,7 +152,8 @@ TEST(WriteQtOutput, StopsAtAFormThatCannotBeOpened)
 struct RunBesideZzz {
     explicit RunBesideZzz(const std::string& name) : dialogs(Dialogs({"zzz", name}))
     {
-        OutputTarget target{"", folder.Directory(), sink};
+        DiskFolder disk("", folder.Directory());
+        OutputTarget target{disk, sink};
         WriteQtOutput(target, "Demo", dialogs);
     }
     test::ScratchFolder folder;
@@ -166,13 +161,12 @@ struct RunBesideZzz {
     DialogList dialogs;
 };
 
+// The same names are refused on every platform, so a script converts alike
+// everywhere: separators of any platform, a drive colon, and names that would
+// give "." or "..", or a hidden file.
 TEST(WriteQtOutput, UnsafeNamesStopItLikeAFormThatCannotBeOpened)
 {
-#ifdef _WIN32
-    const std::string unsafe[] = {"//", "a/b", "a\\b", "c:d", "../escaped", "..\\escaped"};
-#else
-    const std::string unsafe[] = {"//", "a/b", "../escaped"};
-#endif
+    const std::string unsafe[] = {"//", "a/b", "../escaped", "a\\b", "c:d", "..\\escaped", "", ".", "..", ".hidden"};
     for (const auto& name : unsafe) {
         const RunBesideZzz run(name);
 
@@ -184,14 +178,10 @@ TEST(WriteQtOutput, UnsafeNamesStopItLikeAFormThatCannotBeOpened)
     }
 }
 
-// With the extension after it, each of these names a file inside the folder.
+// Points inside a name, and other punctuation, leave it a plain file name.
 TEST(WriteQtOutput, NamesThatStayInTheFolderAreWritten)
 {
-#ifdef _WIN32
-    const std::string names[] = {"", ".", ".."};
-#else
-    const std::string names[] = {"", ".", "..", "a\\b", "c:d", "..\\escaped"};
-#endif
+    const std::string names[] = {"a.b", "a..b", "name.", "~", "-", "a b"};
     for (const auto& name : names) {
         const RunBesideZzz run(name);
 
@@ -208,7 +198,8 @@ TEST(WriteQtOutput, AnEmptyListStillGetsTheProjectFiles)
 {
     test::ScratchFolder folder;
     test::RecordingSink sink;
-    OutputTarget target{"", folder.Directory(), sink};
+    DiskFolder disk("", folder.Directory());
+    OutputTarget target{disk, sink};
     DialogList dialogs = Dialogs({"PLAN_BOARD"});
 
     WriteQtOutput(target, "Demo", dialogs);
@@ -220,51 +211,26 @@ TEST(WriteQtOutput, AnEmptyListStillGetsTheProjectFiles)
     EXPECT_TRUE(sink.messages.empty());
 }
 
-#ifndef _WIN32
-// What went wrong in the child process, empty when all is as expected.
-std::string RunWithTinyFileSizeLimit(const test::ScratchFolder& folder)
+TEST(WriteQtOutput, AFormThatCannotBeWrittenStopsItLikeOneThatCannotBeOpened)
 {
-    // Writing past the limit then fails with an error instead of a signal.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{200, 200};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-        return "setrlimit failed\n";
-    }
     test::RecordingSink sink;
-    OutputTarget target{"", folder.Directory(), sink};
+    FailingFolder folder("/out/");
+    folder.failures["A.ui"] = FailingFolder::Failure::Write;
+    OutputTarget target{folder, sink};
     DialogList dialogs = Dialogs({"B", "A"});
+
     WriteQtOutput(target, "Demo", dialogs);
 
-    std::string problems;
-    const std::string expected = "Unable to write output file " + folder.Directory() + "A.ui";
-    if (sink.messages.size() != 1 || sink.messages[0].text != expected) {
-        problems += "messages:";
-        for (const auto& message : sink.messages) {
-            problems += " [" + message.text + "]";
-        }
-        problems += "\n";
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, "Unable to write output file /out/A.ui");
+    EXPECT_EQ(sink.messages[0].kind, MessageKind::Problem);
+    std::vector<std::string> written;
+    for (const auto& [name, contents] : folder.files) {
+        written.push_back(name);
     }
-    if (FolderEntries(folder.Path()) != std::vector<std::string>{"A.ui"}) {
-        problems += "files besides the failed form\n";
-    }
-    if (target.failedFiles != 1) {
-        problems += "failed files: " + std::to_string(target.failedFiles) + "\n";
-    }
-    return problems;
+    EXPECT_EQ(written, std::vector<std::string>{"A.ui"});
+    EXPECT_EQ(target.failedFiles, 1);
 }
-
-TEST(WriteQtOutputDeathTest, AFormThatCannotBeWrittenStopsItLikeOneThatCannotBeOpened)
-{
-    test::ScratchFolder folder;
-    EXPECT_EXIT(
-        {
-            const std::string problems = RunWithTinyFileSizeLimit(folder);
-            std::fputs(problems.c_str(), stderr);
-            std::_Exit(problems.empty() ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-#endif
 
 }  // namespace
 }  // namespace morvane

@@ -1,4 +1,4 @@
-#include "forms/output_driver.h"
+#include "pipeline/qt_output.h"
 
 #include <algorithm>
 #include <cstddef>

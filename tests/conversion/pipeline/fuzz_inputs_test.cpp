@@ -5,16 +5,12 @@
 
 #include <cctype>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "conversion/command/well_formed_xml.h"
-#include "forms/output_driver.h"
-#include "forms/output_file.h"
-#include "reader/mirror_script.h"
-#include "reader/script_reader.h"
-#include "reader/style_flags.h"
+#include "output/memory_folder.h"
+#include "pipeline/convert_script.h"
 #include "support/test_support.h"
 
 namespace morvane {
@@ -40,19 +36,13 @@ class FuzzInputTest : public ::testing::TestWithParam<std::filesystem::path> {};
 TEST_P(FuzzInputTest, ConvertsIntoWellFormedXml)
 {
     test::RecordingSink sink;
-    DialogList dialogs;
-    ReadResourceText(test::ReadWholeFile(GetParam()), dialogs, sink);
-    std::map<std::string, std::string> files;
-    OutputTarget target{"", "/fuzz/", sink};
-    target.memoryFiles = &files;
-    WriteMirrorScript(target, "Fuzz", dialogs);
-    DecodeControlStyles(dialogs, sink);
-    WriteQtOutput(target, "Fuzz", dialogs);
+    MemoryFolder folder("/fuzz/");
+    const ScriptConversion conversion = ConvertScript(test::ReadWholeFile(GetParam()), "Fuzz", folder, sink);
 
-    EXPECT_TRUE(files.count("/fuzz/Fuzz.pro.user") == 1 || target.failedFiles > 0);
-    for (const auto& [path, content] : files) {
-        if (path.ends_with(".ui") || path.ends_with(".pro.user")) {
-            EXPECT_EQ(test::XmlProblem(content), "") << path;
+    EXPECT_TRUE(folder.files.count("Fuzz.pro.user") == 1 || conversion.failedFiles > 0);
+    for (const auto& [name, content] : folder.files) {
+        if (name.ends_with(".ui") || name.ends_with(".pro.user")) {
+            EXPECT_EQ(test::XmlProblem(content), "") << name;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "exit_status.h"
 #include "faithful/faithful_conversion.h"
 #include "faithful/folder_sink.h"
+#include "output/disk_folder.h"
 #include "rc/disk_source_files.h"
 #include "rc/front_end.h"
 #include "rc/records_dump.h"
@@ -90,7 +91,8 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     options.scriptFolder.assign(folder.begin(), folder.end());
     options.includeDirs = request.includeDirs;
 
-    faithful::FolderSink sink(outputFolder);
+    DiskFolder output("", outputFolder);
+    faithful::FolderSink sink(output);
     const faithful::FaithfulResult result = faithful::ConvertFaithfully(script.records, options, files, sink);
     if (!request.quiet) {
         PrintDiagnostics(script.records, script.records.diagnostics);

@@ -1,5 +1,5 @@
 // The production FileSink: each finished file written whole into the output
-// folder, never outside it.
+// folder through the core's output-file rules, never outside it.
 #pragma once
 
 #include <string>
@@ -7,24 +7,20 @@
 #include <vector>
 
 #include "faithful/faithful_conversion.h"
+#include "output/output_folder.h"
 
 namespace morvane::faithful {
 
-// Writes `contents` as the file `fileName` of `folder`, in text mode (the
-// platform's line ends) unless binary. A name that could lead outside the
-// folder is refused.
-bool WriteOutputFile(const std::string& folder, const std::string& fileName, std::string_view contents, bool binary);
-
 class FolderSink : public FileSink {
 public:
-    explicit FolderSink(std::string folder) : folder_(std::move(folder)) {}
+    explicit FolderSink(OutputFolder& folder) : folder_(folder) {}
     bool Write(const std::string& name, std::string_view contents, bool binary) override;
 
     // The paths of the files that could not be written, in order.
     const std::vector<std::string>& Failed() const { return failed_; }
 
 private:
-    std::string folder_;
+    OutputFolder& folder_;
     std::vector<std::string> failed_;
 };
 

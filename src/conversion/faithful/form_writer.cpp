@@ -1,6 +1,6 @@
 #include "faithful/form_writer.h"
 
-#include "forms/escape_xml_name.h"
+#include "output/escape_xml_name.h"
 
 namespace morvane::faithful {
 namespace {

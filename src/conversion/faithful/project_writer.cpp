@@ -105,6 +105,8 @@ std::string WriteCMakeLists(const ProjectContents& project, const appres::Applic
     out += "    add_executable(" + name + " ${PROJECT_SOURCES})\n";
     out += "endif()\n";
     out += "set_target_properties(" + name + " PROPERTIES AUTORCC ON WIN32_EXECUTABLE ON MACOSX_BUNDLE ON)\n";
+    // The forms' headers include the stand-ins of custom widgets from here.
+    out += "target_include_directories(" + name + " PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})\n";
     out += "target_link_libraries(" + name + " PRIVATE Qt${QT_VERSION_MAJOR}::Widgets)\n";
     if (!parts.translations.empty()) {
         out += "\nset(TS_FILES\n";

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "faithful/window_styles.h"
-#include "forms/escape_xml_text.h"
+#include "output/escape_xml_text.h"
 
 namespace morvane::faithful {
 namespace {

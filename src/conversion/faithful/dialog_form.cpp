@@ -151,9 +151,23 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
         PixelRect r = DialogUnitsToPixels(c.x, c.y, c.width, c.height, form.base);
         const WidgetRole role = choices.back().role;
         if (role == WidgetRole::DropDownCombo) {
-            // Closed, a drop-down combo box is as high as its font needs; the
-            // script's height is that of the open list.
+            // Closed, a drop-down combo box is as high as its font needs (the
+            // item height, font + 2, and the frame, 6); the script's height is
+            // that of the open list.
             r.height = form.base.y + 8;
+        } else if (role == WidgetRole::DropDownComboEx) {
+            // ComboBoxEx32 adds 3 pixels to the item height of its combo box.
+            r.height = form.base.y + 9;
+        } else if (role == WidgetRole::EtchedLine) {
+            // An etched line is two pixels thick; its edge adds one pixel at
+            // each end, as the static control sizes itself.
+            if ((c.style & kSsTypeMask) == kSsEtchedHorz) {
+                r.width += 2;
+                r.height = 2;
+            } else {
+                r.width = 2;
+                r.height += 2;
+            }
         } else if (role == WidgetRole::Icon && !(c.style & (kSsCenterImage | kSsRealSizeControl))) {
             r.width = kIconSize;
             r.height = kIconSize;
@@ -162,19 +176,26 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
     }
 
     // An up-down attached to the edit before it becomes one spin box with it.
+    // Aligned to the edit, the up-down takes the edit's right (or left) part,
+    // overlapping its border, so both together are 2 pixels narrower.
     std::vector<int> mergedInto(count, -1);
     std::vector<int> absorbs(count, -1);
     for (std::size_t i = 1; i < count; ++i) {
         const rc::DialogControl& c = dialog.controls[i];
         if (choices[i].role == WidgetRole::UpDown && (c.style & kUdsAutoBuddy) &&
-            choices[i - 1].role == WidgetRole::SingleLineEdit && mergedInto[i - 1] < 0) {
+            choices[i - 1].role == WidgetRole::Edit && mergedInto[i - 1] < 0) {
             mergedInto[i] = static_cast<int>(i - 1);
             absorbs[i - 1] = static_cast<int>(i);
             WidgetChoice spin = choices[i];
             spin.properties = SpinProperties(choices[i - 1].properties, choices[i].properties);
             spin.takesFocus = true;
             choices[i - 1] = spin;
-            if (!(c.style & (kUdsAlignRight | kUdsAlignLeft))) {
+            if (c.style & (kUdsAlignRight | kUdsAlignLeft)) {
+                rects[i - 1].width -= 2;
+                if (c.style & kUdsAlignLeft) {
+                    rects[i - 1].x += 2;
+                }
+            } else {
                 rects[i - 1] = Union(rects[i - 1], rects[i]);
             }
         }

@@ -184,7 +184,7 @@ WidgetChoice ChooseEdit(const rc::DialogControl& control)
 {
     const std::uint32_t align = control.style & kEsAlignMask;
     if (!(control.style & kEsMultiLine)) {
-        WidgetChoice choice{"QLineEdit", "lineEdit", "text", {}, WidgetRole::SingleLineEdit, true, {}, {}};
+        WidgetChoice choice{"QLineEdit", "lineEdit", "text", {}, WidgetRole::Edit, true, {}, {}};
         if (control.style & kEsPassword) {
             Add(choice, "echoMode", EnumValue("QLineEdit::Password"));
         }
@@ -201,7 +201,7 @@ WidgetChoice ChooseEdit(const rc::DialogControl& control)
         }
         return choice;
     }
-    WidgetChoice choice{"QPlainTextEdit", "plainTextEdit", "plainText", {}, WidgetRole::Plain, true, {}, {}};
+    WidgetChoice choice{"QPlainTextEdit", "plainTextEdit", "plainText", {}, WidgetRole::Edit, true, {}, {}};
     if ((control.style & kEsAutoHScroll) || (control.style & kHScroll)) {
         Add(choice, "lineWrapMode", EnumValue("QPlainTextEdit::NoWrap"));
     }
@@ -408,6 +408,9 @@ WidgetChoice ChooseAnimation(const rc::DialogControl&)
 WidgetChoice ChooseComboBoxEx(const rc::DialogControl& control)
 {
     WidgetChoice choice = ChooseComboBox(control);
+    if (choice.role == WidgetRole::DropDownCombo) {
+        choice.role = WidgetRole::DropDownComboEx;
+    }
     return choice;
 }
 

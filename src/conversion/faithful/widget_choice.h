@@ -24,9 +24,10 @@ enum class WidgetRole {
     TabControl,  // holds the controls inside it, on a page
     Radio,       // joins the button group that WS_GROUP starts
     UpDown,      // takes the place of its buddy edit when attached
-    SingleLineEdit,
-    Icon,  // Windows sizes it to the icon
+    Edit,        // an up-down's buddy
+    Icon,        // Windows sizes it to the icon
     DropDownCombo,
+    DropDownComboEx,
     ListBox,
     EtchedLine,
 };

@@ -300,7 +300,7 @@ bool Parser::ParseControl(Dialog& dialog)
     bool styleGiven = false;
     if (keyword->form == Form::Generic) {
         AcceptComma();
-        if (Peek().kind == TokenKind::String) {
+        if (Peek().kind == TokenKind::String || (Peek().kind == TokenKind::Identifier && Peek().origin.empty())) {
             std::string name;
             ParseString(name);
             control.className = CanonicalClass(name);

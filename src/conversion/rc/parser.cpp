@@ -6,6 +6,7 @@
 #include "rc/diagnostics.h"
 #include "rc/expression.h"
 #include "rc/string_literal.h"
+#include "rc/windows_headers.h"
 
 namespace morvane::rc {
 namespace {
@@ -251,6 +252,15 @@ bool Parser::ParseUnary(int depth, std::int64_t& value)
     }
     if (token.kind == TokenKind::Identifier && !IsBegin(token) && !IsEndToken(token)) {
         const Token name = Take();
+        const std::string_view fallback = FallbackValue(name);
+        std::int64_t number = 0;
+        const bool negative = !fallback.empty() && fallback[0] == '-';
+        const auto parsed = ParseCInteger(negative ? fallback.substr(1) : fallback);
+        if (parsed) {
+            number = static_cast<std::int64_t>(*parsed);
+            value = static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -number : number));
+            return true;
+        }
         Warning(name, "'" + std::string(name.text) + "' is not defined; taken as 0");
         value = 0;
         return true;
@@ -338,6 +348,11 @@ bool Parser::ParseString(std::string& text)
     if (Peek().kind == TokenKind::Identifier && !IsBegin(Peek()) && !IsEndToken(Peek())) {
         // A text macro from a header that is not there: its name stands in, as the nearest thing to the text.
         const Token name = Take();
+        const std::string_view fallback = FallbackValue(name);
+        if (fallback.size() >= 2 && fallback.front() == '"') {
+            text = std::string(fallback.substr(1, fallback.size() - 2));
+            return true;
+        }
         Warning(name, "'" + std::string(name.text) + "' is not defined; its name stands for the text");
         text = std::string(name.text);
         return true;
@@ -388,6 +403,16 @@ NameOrId Parser::ParseResourceName()
     }
     ParseNameOrId(name);
     return name;
+}
+
+std::string_view Parser::FallbackValue(const Token& name)
+{
+    const std::string_view value = WindowsHeaderValue(name.text);
+    if (!value.empty() && fallbackReported_.insert(std::string(name.text)).second) {
+        Warning(name, "'" + std::string(name.text) + "' is not defined, no Windows header being included; its " +
+                          "Windows value " + std::string(value) + " stands in");
+    }
+    return value;
 }
 
 // ---- recovery ---------------------------------------------------------------

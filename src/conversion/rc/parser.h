@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,10 @@ private:
     Preprocessor& preprocessor_;
     ScriptRecords& records_;
     int expressionDepth_;
+    // A script that includes no Windows header (a language file meant to be included by another)
+    // still gets the Windows values for the names it uses, with a warning per name.
+    std::string_view FallbackValue(const Token& name);
+    std::set<std::string, std::less<>> fallbackReported_;
     std::deque<Token> ahead_;
     LanguageId language_ = 0;
     bool capturing_ = false;

@@ -1611,6 +1611,16 @@ bool IsWindowsHeader(std::string_view name)
     return std::find(std::begin(kHeaderNames), std::end(kHeaderNames), lower) != std::end(kHeaderNames);
 }
 
+std::string_view WindowsHeaderValue(std::string_view name)
+{
+    for (const Definition& definition : kDefinitions) {
+        if (name == definition.name) {
+            return definition.value;
+        }
+    }
+    return {};
+}
+
 std::string WindowsHeaderText()
 {
     std::string text;

@@ -14,4 +14,8 @@ bool IsWindowsHeader(std::string_view name);
 // The built-in definitions as #define lines, read like a header.
 std::string WindowsHeaderText();
 
+// The replacement text of one built-in object-like definition ("0x10000000",
+// "\"SysListView32\""); empty when there is none by that name.
+std::string_view WindowsHeaderValue(std::string_view name);
+
 }  // namespace morvane::rc

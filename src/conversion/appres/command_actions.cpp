@@ -78,12 +78,22 @@ public:
     }
 
 private:
+    // Commands are known by id; where the id is 0 (a symbol no header
+    // defined) by the symbol, and items with neither are each their own.
+    static std::string CommandKey(std::uint32_t id, const std::string& symbol)
+    {
+        if (id != 0) {
+            return std::to_string(id);
+        }
+        return IsIdentifier(symbol) ? symbol : std::string();
+    }
+
     std::size_t ActionFor(std::uint32_t id, const std::string& symbol)
     {
-        // Items without a command id (0) are each their own action.
-        if (id != 0) {
-            auto found = byId_.find(id);
-            if (found != byId_.end()) {
+        const std::string key = CommandKey(id, symbol);
+        if (!key.empty()) {
+            auto found = byKey_.find(key);
+            if (found != byKey_.end()) {
                 return found->second;
             }
         }
@@ -97,8 +107,8 @@ private:
         }
         model_.actions.push_back(std::move(action));
         const std::size_t index = model_.actions.size() - 1;
-        if (id != 0) {
-            byId_[id] = index;
+        if (!key.empty()) {
+            byKey_[key] = index;
         }
         return index;
     }
@@ -203,7 +213,7 @@ private:
     const ActionSources& sources_;
     std::vector<rc::Diagnostic>& diagnostics_;
     ActionModel model_;
-    std::map<std::uint32_t, std::size_t> byId_;
+    std::map<std::string, std::size_t> byKey_;
     std::set<std::string> names_;
     std::map<std::string, std::size_t> shortcutOwners_;
     std::map<std::size_t, std::pair<std::string, rc::SourceLocation>> menuShortcuts_;

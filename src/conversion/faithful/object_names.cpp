@@ -140,10 +140,8 @@ std::string FormFileStem(std::string_view dialogName)
             c = '_';
         }
     }
-    if (stem.empty() || stem == "." || stem == "..") {
-        stem = "_" + stem;
-    }
-    if (IsDigit(stem[0])) {
+    // A leading point would hide the file, or name the folder or its parent.
+    if (stem.empty() || IsDigit(stem[0]) || stem[0] == '.') {
         stem = "_" + stem;
     }
     return stem;

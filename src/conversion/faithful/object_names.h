@@ -35,8 +35,8 @@ private:
 };
 
 // The name of a dialog as the fidelity tools and people know it, made safe
-// as a file name: quotes dropped, a leading digit prefixed with "_", and
-// characters a file name cannot hold replaced with "_".
+// as a file name: quotes dropped, a leading digit or point prefixed with
+// "_", and characters a file name cannot hold replaced with "_".
 std::string FormFileStem(std::string_view dialogName);
 
 // A class name for a dialog: the name itself when it is a usable identifier,

@@ -40,8 +40,9 @@ TEST(ObjectNamesTest, FormFileStemsAsTheDialogIsNamed)
     EXPECT_EQ(FormFileStem("130"), "_130");
     EXPECT_EQ(FormFileStem("\"MyDialog\""), "MyDialog");
     EXPECT_EQ(FormFileStem("L\"Wide\""), "Wide");
-    EXPECT_EQ(FormFileStem("\"../../etc/x\""), ".._.._etc_x");
+    EXPECT_EQ(FormFileStem("\"../../etc/x\""), "_.._.._etc_x");
     EXPECT_EQ(FormFileStem("\"..\""), "_..");
+    EXPECT_EQ(FormFileStem("\".hidden\""), "_.hidden");
     EXPECT_EQ(FormFileStem("\"a:b\\\\c\""), "a_b__c");
 }
 

@@ -38,6 +38,17 @@ std::string ToolbarObjectName(const std::string& name)
     return "toolBar" + ActionName(name, 0).substr(std::string("action").size());
 }
 
+// The command's string: by id from the lookup, or where no header defined
+// the id, as the lookup would translate it.
+std::string StringOf(const CommandAction& action)
+{
+    if (action.id != 0) {
+        return "ApplicationStrings::text(" + std::to_string(action.id) + ")";
+    }
+    return "QCoreApplication::translate(" + CppStringLiteral(kStringsContext) + ", " +
+           CppStringLiteral(action.stringText) + ", " + CppStringLiteral(action.idSymbol) + ")";
+}
+
 // An action's text when no menu item gives it: the tool tip, else the prompt, else the id.
 std::string ActionText(const CommandAction& action)
 {
@@ -45,10 +56,10 @@ std::string ActionText(const CommandAction& action)
         return "tr(" + CppStringLiteral(action.text) + ")";
     }
     if (action.hasTip) {
-        return "tipOf(" + std::to_string(action.id) + ")";
+        return "tipIn(" + StringOf(action) + ")";
     }
     if (action.hasPrompt) {
-        return "promptOf(" + std::to_string(action.id) + ")";
+        return "promptIn(" + StringOf(action) + ")";
     }
     return QStringExpression(action.idSymbol);
 }
@@ -68,10 +79,10 @@ void WriteAction(std::string& out, const CommandAction& action, const ActionMode
         out += "});\n";
     }
     if (action.hasPrompt) {
-        out += "    " + n + "->setStatusTip(promptOf(" + std::to_string(action.id) + "));\n";
+        out += "    " + n + "->setStatusTip(promptIn(" + StringOf(action) + "));\n";
     }
     if (action.hasTip) {
-        out += "    " + n + "->setToolTip(tipOf(" + std::to_string(action.id) + "));\n";
+        out += "    " + n + "->setToolTip(tipIn(" + StringOf(action) + "));\n";
     }
     if (action.toolbar >= 0) {
         const ToolbarModel& toolbar = model.toolbars[static_cast<std::size_t>(action.toolbar)];
@@ -143,14 +154,14 @@ const char* const kStripHelpers =
 
 const char* const kStringHelpers =
     "// A command's string holds its status-bar prompt, then after a line break its tool tip.\n"
-    "QString promptOf(unsigned id)\n"
+    "QString promptIn(const QString& text)\n"
     "{\n"
-    "    return ApplicationStrings::text(id).section(QLatin1Char('\\n'), 0, 0);\n"
+    "    return text.section(QLatin1Char('\\n'), 0, 0);\n"
     "}\n"
     "\n"
-    "QString tipOf(unsigned id)\n"
+    "QString tipIn(const QString& text)\n"
     "{\n"
-    "    return ApplicationStrings::text(id).section(QLatin1Char('\\n'), 1, 1);\n"
+    "    return text.section(QLatin1Char('\\n'), 1, 1);\n"
     "}\n"
     "\n";
 

@@ -98,12 +98,14 @@ std::string SafeProjectName(const std::string& name)
 
 std::vector<TableString> ChosenStrings(const rc::ScriptRecords& records, rc::LanguageId primary)
 {
-    std::vector<const rc::StringEntry*> chosen = ChooseByLanguage(
-        records.strings, primary, [](const rc::StringEntry& a, const rc::StringEntry& b) { return a.id == b.id; });
+    std::vector<const rc::StringEntry*> chosen =
+        ChooseByLanguage(records.strings, primary, [](const rc::StringEntry& a, const rc::StringEntry& b) {
+            return CommandKey(a.id, a.idSymbol) == CommandKey(b.id, b.idSymbol);
+        });
     std::vector<TableString> strings;
     for (const rc::StringEntry* entry : chosen) {
-        strings.push_back(
-            {entry->id, entry->idSymbol.empty() ? std::to_string(entry->id) : entry->idSymbol, entry->text});
+        const std::string symbol = entry->idSymbol.empty() ? std::to_string(entry->id) : entry->idSymbol;
+        strings.push_back({entry->id, symbol, entry->text, entry->id != 0 || !IsIdentifier(symbol)});
     }
     std::sort(strings.begin(), strings.end(), [](const TableString& a, const TableString& b) { return a.id < b.id; });
     return strings;
@@ -220,7 +222,7 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
     sources.accelerators = tables;
     const std::vector<TableString> strings = ChosenStrings(records, primary);
     for (const TableString& entry : strings) {
-        sources.strings[entry.id] = entry.text;
+        sources.strings.emplace(CommandKey(entry.id, entry.idSymbol), entry.text);
     }
     for (const rc::Toolbar* toolbar : toolbars) {
         const ResourcePicture* strip = FindPicture(parts, "BITMAP", toolbar->name);
@@ -358,18 +360,22 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
         window += "        statusBar();\n";
         parts.windowIncludes.push_back("#include <QStatusBar>");
     }
+    // The main menu's id names the document string too.
     const TableString* title = nullptr;
     for (const TableString& entry : strings) {
-        if ((mainMenu && mainMenu->name.isNumber && entry.id == mainMenu->name.number) ||
-            (title == nullptr && entry.idSymbol == kMainFrame)) {
+        const bool sameId = mainMenu && mainMenu->name.isNumber && entry.id == mainMenu->name.number;
+        if (title == nullptr && (sameId || entry.idSymbol == mainName || entry.idSymbol == kMainFrame)) {
             title = &entry;
         }
     }
     if (title) {
         parts.windowIncludes.push_back("#include \"" + std::string(kStringsHeaderName) + "\"");
         window += "        // The first part of the main frame's document string is the application's title.\n";
-        window += "        setWindowTitle(ApplicationStrings::text(" + std::to_string(title->id) +
-                  ").section(QLatin1Char('\\n'), 0, 0));\n";
+        const std::string text = title->byNumber ? "ApplicationStrings::text(" + std::to_string(title->id) + ")"
+                                                 : "QCoreApplication::translate(" + CppStringLiteral(kStringsContext) +
+                                                       ", " + CppStringLiteral(title->text) + ", " +
+                                                       CppStringLiteral(title->idSymbol) + ")";
+        window += "        setWindowTitle(" + text + ".section(QLatin1Char('\\n'), 0, 0));\n";
     }
     if (!window.empty()) {
         parts.windowSetup = Braced(window);

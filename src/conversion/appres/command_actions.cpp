@@ -68,28 +68,21 @@ public:
             if (action.shortcuts.empty() && found != menuShortcuts_.end()) {
                 ClaimShortcut(a, found->second.first, found->second.second);
             }
-            auto text = sources_.strings.find(action.id);
-            if (action.id != 0 && text != sources_.strings.end()) {
+            const std::string key = CommandKey(action.id, action.idSymbol);
+            auto text = sources_.strings.find(key);
+            if (!key.empty() && text != sources_.strings.end()) {
                 action.hasPrompt = true;
                 action.hasTip = text->second.find('\n') != std::string::npos;
+                action.stringText = text->second;
             }
         }
         return std::move(model_);
     }
 
 private:
-    // Commands are known by id; where the id is 0 (a symbol no header
-    // defined) by the symbol, and items with neither are each their own.
-    static std::string CommandKey(std::uint32_t id, const std::string& symbol)
-    {
-        if (id != 0) {
-            return std::to_string(id);
-        }
-        return IsIdentifier(symbol) ? symbol : std::string();
-    }
-
     std::size_t ActionFor(std::uint32_t id, const std::string& symbol)
     {
+        // Items with neither an id nor a symbol are each their own action.
         const std::string key = CommandKey(id, symbol);
         if (!key.empty()) {
             auto found = byKey_.find(key);

@@ -23,6 +23,7 @@ struct CommandAction {
     std::vector<std::string> shortcuts;  // portable key-sequence text, in order
     bool hasPrompt = false;              // the string table has a string with the id
     bool hasTip = false;                 // ...holding "prompt\ntip"
+    std::string stringText;              // that string
     bool checkable = false, checked = false, disabled = false;
     int toolbar = -1;  // the tool bar whose strip holds its picture
     int image = -1;    // the picture's place in that strip
@@ -70,7 +71,7 @@ struct ActionSources {
     std::vector<const rc::Menu*> menus;
     std::vector<const rc::AcceleratorTable*> accelerators;
     std::vector<ToolbarSource> toolbars;
-    std::map<std::uint32_t, std::string> strings;  // the string table by id
+    std::map<std::string, std::string> strings;  // the string table by CommandKey
 };
 
 ActionModel BuildActionModel(const ActionSources& sources, std::vector<rc::Diagnostic>& diagnostics);

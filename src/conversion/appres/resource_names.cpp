@@ -86,6 +86,14 @@ bool SameResourceName(const rc::NameOrId& a, const rc::NameOrId& b)
     return true;
 }
 
+std::string CommandKey(std::uint32_t id, std::string_view idSymbol)
+{
+    if (id != 0) {
+        return std::to_string(id);
+    }
+    return IsIdentifier(idSymbol) ? std::string(idSymbol) : std::string();
+}
+
 std::string ActionName(std::string_view idSymbol, std::uint32_t id)
 {
     std::vector<std::string> words = Words(idSymbol);

@@ -20,6 +20,10 @@ std::string ResourceName(const rc::NameOrId& name);
 // without regard to letter case.
 bool SameResourceName(const rc::NameOrId& a, const rc::NameOrId& b);
 
+// How commands and strings are told apart: by id, or where the id is 0 (a
+// symbol no header defined) by the symbol; "" for an id 0 written as a number.
+std::string CommandKey(std::uint32_t id, std::string_view idSymbol);
+
 // "action" + the id's words in camel case, the leading ID/IDM/... word
 // dropped: ID_FILE_OPEN -> actionFileOpen, IDM_ABOUTBOX -> actionAboutbox,
 // a numeric id 32771 -> action32771.

@@ -27,6 +27,9 @@ std::string StringsSourceText(const std::vector<TableString>& strings)
     std::string out = "#include \"" + std::string(kStringsHeaderName) + "\"\n\n";
     out += "QString ApplicationStrings::text(unsigned id)\n{\n    switch (id) {\n";
     for (const TableString& entry : strings) {
+        if (!entry.byNumber) {
+            continue;
+        }
         out += "    case " + std::to_string(entry.id) + ":\n";
         out += "        return tr(" + CppStringLiteral(entry.text) + ", " + CppStringLiteral(entry.idSymbol) + ");\n";
     }

@@ -18,10 +18,13 @@ struct TableString {
     std::uint32_t id = 0;
     std::string idSymbol;  // the disambiguation
     std::string text;
+    // False for an id no header defined (0 from a symbol): no case of the
+    // lookup can stand for it, so its users translate the text themselves.
+    bool byNumber = true;
 };
 
 std::string StringsHeaderText();
-// `strings` in ascending id order, one per id.
+// `strings` in ascending id order, one per id; those not by number are left out.
 std::string StringsSourceText(const std::vector<TableString>& strings);
 
 }  // namespace morvane::appres

@@ -193,9 +193,10 @@ std::vector<TranslationContext> PairTexts(const rc::ScriptRecords& records, cons
 
     ContextBuilder strings(kStringsContext);
     for (const TableString& entry : primary.strings) {
+        const std::string key = CommandKey(entry.id, entry.idSymbol);
         const std::string* translation = nullptr;
         for (const rc::StringEntry& other : records.strings) {
-            if (other.language == language && other.id == entry.id) {
+            if (other.language == language && CommandKey(other.id, other.idSymbol) == key) {
                 translation = &other.text;
                 break;
             }

@@ -23,7 +23,8 @@ void ExpectGolden(const std::string& name, const std::string& written)
 }
 
 // A main menu with a popup inside a popup, a context menu, a tool bar with
-// its strip, and commands that only an accelerator or a button gives.
+// its strip, commands that only an accelerator or a button gives, and one
+// whose id no header defined.
 ActionModel SmallApplication()
 {
     using test::Command;
@@ -31,11 +32,14 @@ ActionModel SmallApplication()
     using test::Popup;
     using test::Separator;
     static const rc::Menu mainMenu = test::Menu(
-        Id("IDR_MAINFRAME", 128), {Popup("&File", {Command("&New\tCtrl+N", "ID_FILE_NEW", 57600),
-                                                   Command("&Open...\tCtrl+O", "ID_FILE_OPEN", 57601), Separator(),
-                                                   Popup("Recent", {Command("File 1", "ID_FILE_MRU_FILE1", 57616)}),
-                                                   Command("E&xit", "ID_APP_EXIT", 57665)}),
-                                   Popup("&View", {Command("&Status Bar", "ID_VIEW_STATUS_BAR", 59393, 0x8)}, 0x1)});
+        Id("IDR_MAINFRAME", 128),
+        {Popup("&File",
+               {Command("&New\tCtrl+N", "ID_FILE_NEW", 57600), Command("&Open...\tCtrl+O", "ID_FILE_OPEN", 57601),
+                Separator(), Popup("Recent", {Command("File 1", "ID_FILE_MRU_FILE1", 57616)}),
+                Command("E&xit", "ID_APP_EXIT", 57665)}),
+         Popup("&View",
+               {Command("&Status Bar", "ID_VIEW_STATUS_BAR", 59393, 0x8), Command("&Ruler", "ID_VIEW_RULER", 0)},
+               0x1)});
     static const rc::Menu contextMenu =
         test::Menu(Id("IDR_POPUP", 130), {Popup("Edit", {Command("Cu&t", "ID_EDIT_CUT", 57635)})});
     static rc::AcceleratorTable table;
@@ -52,9 +56,10 @@ ActionModel SmallApplication()
     sources.menus = {&mainMenu, &contextMenu};
     sources.accelerators = {&table};
     sources.toolbars = {{&toolbar, ":/res_toolbar.bmp"}};
-    sources.strings = {{57600, "Create a new document\nNew"},
-                       {57601, "Open an existing document\nOpen"},
-                       {57637, "Insert Clipboard contents\nPaste"}};
+    sources.strings = {{"57600", "Create a new document\nNew"},
+                       {"57601", "Open an existing document\nOpen"},
+                       {"57637", "Insert Clipboard contents\nPaste"},
+                       {"ID_VIEW_RULER", "Shows or hides the ruler"}};
     std::vector<rc::Diagnostic> diagnostics;
     return BuildActionModel(sources, diagnostics);
 }

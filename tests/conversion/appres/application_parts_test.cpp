@@ -201,3 +201,36 @@ TEST(BuildApplicationParts, AMissingResourceFileIsReportedOnceWithItsPlace)
 
 }  // namespace
 }  // namespace morvane::appres
+
+namespace morvane::appres {
+namespace {
+
+// Scripts whose resource.h is missing: their own ids are 0, their strings known only by symbol.
+TEST(BuildApplicationParts, StringsOfUndefinedIdsStillGiveTitleAndPrompts)
+{
+    const std::string script =
+        "IDR_MAINFRAME MENU\nBEGIN\n    POPUP \"&View\"\n    BEGIN\n        MENUITEM \"&Ruler\", ID_VIEW_RULER\n"
+        "    END\nEND\n"
+        "STRINGTABLE\nBEGIN\n    IDR_MAINFRAME \"Pad\\n\\nPad Document\"\n    ID_VIEW_RULER \"Shows the "
+        "ruler\\nRuler\"\n"
+        "    7 \"Seven\"\nEND\n";
+    rc::MemorySourceFiles files;
+    const rc::ScriptRecords records = rc::ReadScriptRecords("/p/pad.rc", script, rc::FrontEndOptions{}, files);
+    const ApplicationParts parts = BuildApplicationParts(records, ApplicationOptions{}, files);
+    EXPECT_NE(parts.windowSetup.find("setWindowTitle(QCoreApplication::translate(\"ApplicationStrings\", "
+                                     "\"Pad\\n\\nPad Document\", \"IDR_MAINFRAME\").section("),
+              std::string::npos)
+        << parts.windowSetup;
+    const GeneratedFile* actions = FileNamed(parts, "application_actions.cpp");
+    ASSERT_NE(actions, nullptr);
+    EXPECT_NE(actions->contents.find("actionViewRuler->setStatusTip(promptIn(QCoreApplication::translate("
+                                     "\"ApplicationStrings\", \"Shows the ruler\\nRuler\", \"ID_VIEW_RULER\")));"),
+              std::string::npos);
+    const GeneratedFile* strings = FileNamed(parts, "application_strings.cpp");
+    ASSERT_NE(strings, nullptr);
+    EXPECT_NE(strings->contents.find("    case 7:\n"), std::string::npos);
+    EXPECT_EQ(strings->contents.find("case 0:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvane::appres

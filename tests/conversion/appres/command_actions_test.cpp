@@ -41,7 +41,7 @@ TEST(BuildActionModel, OneActionPerCommandWithShortcutsTipsAndStates)
     ActionSources sources;
     sources.menus = {&menu};
     sources.accelerators = {&table};
-    sources.strings = {{57601, "Opens an existing document\nOpen"}, {57665, "Quits the application"}};
+    sources.strings = {{"57601", "Opens an existing document\nOpen"}, {"57665", "Quits the application"}};
     std::vector<rc::Diagnostic> diagnostics;
     const ActionModel model = BuildActionModel(sources, diagnostics);
 

@@ -11,6 +11,7 @@ TEST(StringsSource, OneCasePerIdThroughTrWithTheIdAsDisambiguation)
         {128, "IDR_MAINFRAME", "WordPad\n\nWordPad Document"},
         {57601, "ID_FILE_OPEN", "Open an existing document\nOpen"},
         {61446, "61446", "\xc3\x84nderung \"gespeichert\""},
+        {0, "IDS_UNDEFINED", "Not addressable", false},
     };
     EXPECT_EQ(StringsSourceText(strings),
               "#include \"application_strings.h\"\n"

@@ -30,14 +30,14 @@ QIcon stripIcon(const QPixmap& strip, int index, int width, int height)
 }
 
 // A command's string holds its status-bar prompt, then after a line break its tool tip.
-QString promptOf(unsigned id)
+QString promptIn(const QString& text)
 {
-    return ApplicationStrings::text(id).section(QLatin1Char('\n'), 0, 0);
+    return text.section(QLatin1Char('\n'), 0, 0);
 }
 
-QString tipOf(unsigned id)
+QString tipIn(const QString& text)
 {
-    return ApplicationStrings::text(id).section(QLatin1Char('\n'), 1, 1);
+    return text.section(QLatin1Char('\n'), 1, 1);
 }
 
 // IDR_MAINFRAME
@@ -54,6 +54,7 @@ void fillMenu0(const ApplicationActions& actions, Target* target)
     QMenu* menu3 = target->addMenu(ApplicationActions::tr("&View"));
     menu3->menuAction()->setEnabled(false);
     menu3->addAction(actions.actionViewStatusBar);
+    menu3->addAction(actions.actionViewRuler);
 }
 
 // IDR_POPUP
@@ -88,15 +89,15 @@ ApplicationActions::ApplicationActions(QObject* parent)
     actionFileNew = new QAction(tr("&New"), this);
     actionFileNew->setObjectName(QStringLiteral("actionFileNew"));
     actionFileNew->setShortcut(QKeySequence::fromString(QStringLiteral("Ctrl+N"), QKeySequence::PortableText));
-    actionFileNew->setStatusTip(promptOf(57600));
-    actionFileNew->setToolTip(tipOf(57600));
+    actionFileNew->setStatusTip(promptIn(ApplicationStrings::text(57600)));
+    actionFileNew->setToolTip(tipIn(ApplicationStrings::text(57600)));
     actionFileNew->setIcon(stripIcon(strip0, 0, 16, 15));
 
     actionFileOpen = new QAction(tr("&Open..."), this);
     actionFileOpen->setObjectName(QStringLiteral("actionFileOpen"));
     actionFileOpen->setShortcuts(QList<QKeySequence>{QKeySequence::fromString(QStringLiteral("Ctrl+O"), QKeySequence::PortableText), QKeySequence::fromString(QStringLiteral("Shift+Ins"), QKeySequence::PortableText)});
-    actionFileOpen->setStatusTip(promptOf(57601));
-    actionFileOpen->setToolTip(tipOf(57601));
+    actionFileOpen->setStatusTip(promptIn(ApplicationStrings::text(57601)));
+    actionFileOpen->setToolTip(tipIn(ApplicationStrings::text(57601)));
     actionFileOpen->setIcon(stripIcon(strip0, 1, 16, 15));
 
     actionFileMruFile1 = new QAction(tr("File 1"), this);
@@ -110,15 +111,19 @@ ApplicationActions::ApplicationActions(QObject* parent)
     actionViewStatusBar->setCheckable(true);
     actionViewStatusBar->setChecked(true);
 
+    actionViewRuler = new QAction(tr("&Ruler"), this);
+    actionViewRuler->setObjectName(QStringLiteral("actionViewRuler"));
+    actionViewRuler->setStatusTip(promptIn(QCoreApplication::translate("ApplicationStrings", "Shows or hides the ruler", "ID_VIEW_RULER")));
+
     actionEditCut = new QAction(tr("Cu&t"), this);
     actionEditCut->setObjectName(QStringLiteral("actionEditCut"));
     actionEditCut->setIcon(stripIcon(strip0, 2, 16, 15));
 
-    actionEditPaste = new QAction(tipOf(57637), this);
+    actionEditPaste = new QAction(tipIn(ApplicationStrings::text(57637)), this);
     actionEditPaste->setObjectName(QStringLiteral("actionEditPaste"));
     actionEditPaste->setShortcut(QKeySequence::fromString(QStringLiteral("Ctrl+V"), QKeySequence::PortableText));
-    actionEditPaste->setStatusTip(promptOf(57637));
-    actionEditPaste->setToolTip(tipOf(57637));
+    actionEditPaste->setStatusTip(promptIn(ApplicationStrings::text(57637)));
+    actionEditPaste->setToolTip(tipIn(ApplicationStrings::text(57637)));
 }
 
 void ApplicationActions::fillMenuBar(QMenuBar* bar, const QString& menuName) const

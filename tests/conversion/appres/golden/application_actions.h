@@ -32,6 +32,7 @@ public:
     QAction* actionFileMruFile1 = nullptr;
     QAction* actionAppExit = nullptr;
     QAction* actionViewStatusBar = nullptr;
+    QAction* actionViewRuler = nullptr;
     QAction* actionEditCut = nullptr;
     QAction* actionEditPaste = nullptr;
 };

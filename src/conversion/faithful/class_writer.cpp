@@ -37,10 +37,11 @@ std::string WriteClassHeader(const DialogForm& form)
            "() override;\n\nprivate:\n    Ui::" + cls + " *ui;\n};\n\n#endif // " + guard + "\n";
 }
 
-std::string WriteClassSource(const DialogForm& form, const std::string& constructorSetup)
+std::string WriteClassSource(const DialogForm& form, const std::string& include, const std::string& constructorSetup)
 {
     const std::string& cls = form.className;
-    std::string out = "#include \"" + ClassFileStem(cls) + ".h\"\n#include \"ui_" + form.fileStem + ".h\"\n\n";
+    std::string out = "#include \"" + ClassFileStem(cls) + ".h\"\n#include \"ui_" + form.fileStem + ".h\"\n";
+    out += include.empty() ? "\n" : include + "\n\n";
     out += cls + "::" + cls + "(QWidget *parent)\n    : " + form.formClass + "(parent), ui(new Ui::" + cls +
            ")\n{\n    ui->setupUi(this);\n";
     if (form.contextHelp) {

@@ -12,8 +12,9 @@ namespace morvane::faithful {
 std::string ClassFileStem(const std::string& className);
 
 std::string WriteClassHeader(const DialogForm& form);
-// `constructorSetup`: statements to run after setupUi(this), or empty.
-std::string WriteClassSource(const DialogForm& form, const std::string& constructorSetup);
+// `include`: a further include line, or empty; `constructorSetup`:
+// statements to run after setupUi(this), or empty.
+std::string WriteClassSource(const DialogForm& form, const std::string& include, const std::string& constructorSetup);
 
 std::string WriteCustomWidgetHeader(const CustomWidget& widget, const std::string& windowClass);
 

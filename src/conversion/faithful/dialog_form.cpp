@@ -6,6 +6,8 @@
 #include <map>
 
 #include "faithful/window_styles.h"
+#include "output/escape_xml_name.h"
+#include "output/escape_xml_text.h"
 
 namespace morvane::faithful {
 namespace {
@@ -305,6 +307,22 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
         }
         if (controlIndex < static_cast<int>(inputs.controlItems.size())) {
             w.items = inputs.controlItems[controlIndex];
+        }
+        if (choice.role == WidgetRole::Icon || choice.role == WidgetRole::Picture) {
+            const std::string picture = controlIndex < static_cast<int>(inputs.controlPictures.size())
+                                            ? inputs.controlPictures[controlIndex]
+                                            : std::string();
+            if (picture.empty()) {
+                form.diagnostics.push_back(Warning(
+                    c.where, ControlLabel(c) + ": the picture " + c.text.symbol + " is not carried over (not found)"));
+            } else {
+                w.properties.push_back({"pixmap", "<pixmap resource=\"" + EscapeXmlName(inputs.resourceFile) + "\">" +
+                                                      EscapeXmlText(picture) + "</pixmap>"});
+                if (std::find(form.resourceFiles.begin(), form.resourceFiles.end(), inputs.resourceFile) ==
+                    form.resourceFiles.end()) {
+                    form.resourceFiles.push_back(inputs.resourceFile);
+                }
+            }
         }
         for (const std::string& what : choice.notCarried) {
             form.diagnostics.push_back(Warning(c.where, ControlLabel(c) + ": " + what + " is not carried over"));

@@ -46,6 +46,7 @@ struct DialogForm {
     std::vector<std::string> tabStops;
     std::vector<std::string> buttonGroups;
     std::vector<CustomWidget> customWidgets;
+    std::vector<std::string> resourceFiles;  // .qrc files the form's pictures come from
     bool contextHelp = false;
     std::vector<rc::Diagnostic> diagnostics;
 };
@@ -56,6 +57,10 @@ struct FormInputs {
     std::string className;
     // The items of a control, by its index in the dialog; empty when none.
     std::vector<std::vector<std::string>> controlItems;
+    // The picture an icon or bitmap control shows, as a Qt resource path
+    // (":/app.ico"), by the control's index; empty when not found.
+    std::vector<std::string> controlPictures;
+    std::string resourceFile;  // the .qrc that holds the pictures
     // Class names taken project-wide, which custom widget classes must not
     // reuse, and the class each custom window class got, shared by all forms.
     NameAllocator* projectClasses = nullptr;

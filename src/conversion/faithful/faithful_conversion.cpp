@@ -223,16 +223,26 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         inputs.projectClasses = &classes;
         inputs.customClasses = &customClasses;
         inputs.controlItems.resize(dialog.controls.size());
+        inputs.controlPictures.resize(dialog.controls.size());
+        inputs.resourceFile = parts.resources.empty() ? std::string() : parts.resources.front();
         for (std::size_t k = 0; k < dialog.controls.size(); ++k) {
-            if (const auto* items = appres::FindControlItems(parts, dialog.name, dialog.controls[k].id)) {
+            const rc::DialogControl& control = dialog.controls[k];
+            if (const auto* items = appres::FindControlItems(parts, dialog.name, control.id)) {
                 inputs.controlItems[k] = *items;
+            }
+            for (const char* type : {"ICON", "BITMAP"}) {
+                const appres::ResourcePicture* picture = appres::FindPicture(parts, type, control.text);
+                if (picture != nullptr && inputs.controlPictures[k].empty()) {
+                    inputs.controlPictures[k] = picture->resourcePath;
+                }
             }
         }
         const DialogForm form = BuildDialogForm(dialog, inputs);
         write(entry.formFileStem + ".ui", WriteFormText(form));
         write(entry.classFileStem + ".h", WriteClassHeader(form));
         const appres::DialogMenu* menu = appres::FindDialogMenu(parts, dialog.name);
-        write(entry.classFileStem + ".cpp", WriteClassSource(form, menu != nullptr ? menu->setup : std::string()));
+        write(entry.classFileStem + ".cpp",
+              menu != nullptr ? WriteClassSource(form, menu->include, menu->setup) : WriteClassSource(form, {}, {}));
         for (const CustomWidget& custom : form.customWidgets) {
             const bool known = std::any_of(customHeaders.begin(), customHeaders.end(),
                                            [&](const auto& h) { return h.first.className == custom.className; });

@@ -84,7 +84,16 @@ std::string WriteFormText(const DialogForm& form)
         }
         out += " </tabstops>\n";
     }
-    out += " <resources/>\n <connections/>\n";
+    if (form.resourceFiles.empty()) {
+        out += " <resources/>\n";
+    } else {
+        out += " <resources>\n";
+        for (const std::string& file : form.resourceFiles) {
+            out += "  <include location=\"" + EscapeXmlName(file) + "\"/>\n";
+        }
+        out += " </resources>\n";
+    }
+    out += " <connections/>\n";
     if (!form.buttonGroups.empty()) {
         out += " <buttongroups>\n";
         for (const std::string& name : form.buttonGroups) {

@@ -148,14 +148,11 @@ WidgetChoice ChooseStatic(const rc::DialogControl& control)
     case kSsBitmap:
     case kSsEnhMetaFile: {
         WidgetChoice choice{"QLabel", "label", "", {}, WidgetRole::Plain, false, {}, {}};
-        if (type == kSsIcon) {
-            choice.role = WidgetRole::Icon;
-        }
+        choice.role = type == kSsIcon ? WidgetRole::Icon : WidgetRole::Picture;
         if (control.style & kSsCenterImage) {
             Add(choice, "alignment", SetValue("Qt::AlignCenter"));
         }
         AddFrameFromBorders(choice, control);
-        choice.notCarried.push_back("the picture (" + control.text.symbol + ")");
         return choice;
     }
     case kSsEtchedHorz:

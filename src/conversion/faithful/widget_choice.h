@@ -26,6 +26,7 @@ enum class WidgetRole {
     UpDown,      // takes the place of its buddy edit when attached
     Edit,        // an up-down's buddy
     Icon,        // Windows sizes it to the icon
+    Picture,     // a bitmap or metafile static
     DropDownCombo,
     DropDownComboEx,
     ListBox,

@@ -17,6 +17,7 @@ rc::DialogControl Control(const char* className, std::uint32_t style, const char
     c.style = kChildVisible | style;
     c.idSymbol = id;
     c.text.text = text;
+    c.text.symbol = text;
     c.x = x;
     c.y = y;
     c.width = w;
@@ -182,6 +183,22 @@ TEST(DialogFormTest, SizesTheControlsGiveThemselves)
     EXPECT_EQ(Named(form, "IDC_ICON").rect.height, 32);
     EXPECT_EQ(Named(form, "IDC_LINE").rect.height, 2);
     EXPECT_EQ(PropertyOf(Named(form, "IDC_ICON"), "text"), "-");  // the icon's name is no text
+}
+
+TEST(DialogFormTest, PicturesFoundShowOnTheirLabels)
+{
+    FormInputs inputs;
+    inputs.fileStem = inputs.className = "IDD_TEST";
+    inputs.controlPictures = {":/app.ico", ""};
+    inputs.resourceFile = "app.qrc";
+    const DialogForm form = BuildDialogForm(Dialog({Control("Static", 0x3, "IDC_ICON", 10, 10, 20, 20, "IDI_APP"),
+                                                    Control("Static", 0xE, "IDC_LOGO", 40, 10, 50, 20, "IDB_LOGO")}),
+                                            inputs);
+    EXPECT_EQ(PropertyOf(Named(form, "IDC_ICON"), "pixmap"), "<pixmap resource=\"app.qrc\">:/app.ico</pixmap>");
+    EXPECT_EQ(PropertyOf(Named(form, "IDC_LOGO"), "pixmap"), "-");
+    EXPECT_EQ(form.resourceFiles, std::vector<std::string>{"app.qrc"});
+    ASSERT_EQ(form.diagnostics.size(), 1u);
+    EXPECT_NE(form.diagnostics[0].message.find("IDB_LOGO"), std::string::npos);
 }
 
 TEST(DialogFormTest, HiddenDisabledAndUnknownClassesSaySo)

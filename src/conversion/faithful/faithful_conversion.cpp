@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "appres/application_parts.h"
@@ -14,6 +15,7 @@
 #include "faithful/form_writer.h"
 #include "faithful/object_names.h"
 #include "faithful/project_writer.h"
+#include "rc/windows_headers.h"
 
 namespace morvane::faithful {
 namespace {
@@ -134,12 +136,25 @@ std::string ProjectNameFor(std::string_view scriptPath)
 
 std::optional<rc::LanguageId> ParseLanguage(std::string_view text)
 {
-    auto number = [](std::string_view part) -> std::optional<unsigned> {
+    std::function<std::optional<unsigned>(std::string_view)> number =
+        [&number](std::string_view part) -> std::optional<unsigned> {
         while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) {
             part.remove_prefix(1);
         }
         while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) {
             part.remove_suffix(1);
+        }
+        if (!part.empty() && (std::isalpha(static_cast<unsigned char>(part[0])) || part[0] == '_')) {
+            // LANG_ and SUBLANG_ names, as the Windows headers define them.
+            const std::string headers = rc::WindowsHeaderText();
+            const std::string wanted = "#define " + std::string(part) + " ";
+            const std::size_t at = headers.find(wanted);
+            if (at == std::string::npos || (at > 0 && headers[at - 1] != '\n')) {
+                return std::nullopt;
+            }
+            const std::size_t from = at + wanted.size();
+            const std::string value = headers.substr(from, headers.find('\n', from) - from);
+            return std::isdigit(static_cast<unsigned char>(value[0])) ? number(value) : std::nullopt;
         }
         int base = 10;
         if (part.size() > 2 && part[0] == '0' && (part[1] == 'x' || part[1] == 'X')) {

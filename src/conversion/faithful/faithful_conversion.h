@@ -39,8 +39,9 @@ struct FaithfulResult {
 FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const FaithfulOptions& options,
                                  rc::SourceFiles& files, FileSink& sink);
 
-// --language's value: a number ("1041", "0x411") or LANG_ and SUBLANG_ names
-// ("LANG_JAPANESE,SUBLANG_DEFAULT"); nothing when it is neither.
+// --language's value: a number ("1041", "0x411") or a primary and a sub
+// language, each a number or a LANG_/SUBLANG_ name ("LANG_JAPANESE,
+// SUBLANG_DEFAULT", "17,1"); nothing when it is neither.
 std::optional<rc::LanguageId> ParseLanguage(std::string_view text);
 
 // The project's name from the script's file name: its stem as an identifier.

@@ -143,6 +143,9 @@ TEST(FaithfulConversionTest, LanguagesByNumberOrPair)
     EXPECT_EQ(ParseLanguage("1041"), rc::LanguageId{0x411});
     EXPECT_EQ(ParseLanguage("0x0411"), rc::LanguageId{0x411});
     EXPECT_EQ(ParseLanguage("17, 1"), rc::LanguageId{0x411});
+    EXPECT_EQ(ParseLanguage("LANG_JAPANESE, SUBLANG_DEFAULT"), rc::LanguageId{0x411});
+    EXPECT_EQ(ParseLanguage("LANG_GERMAN,SUBLANG_GERMAN"), rc::LanguageId{0x407});
+    EXPECT_FALSE(ParseLanguage("LANG_KLINGON,1"));
     EXPECT_FALSE(ParseLanguage("Japanese"));
     EXPECT_FALSE(ParseLanguage("1024,1"));
     EXPECT_FALSE(ParseLanguage(""));

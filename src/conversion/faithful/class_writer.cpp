@@ -47,6 +47,12 @@ std::string WriteClassSource(const DialogForm& form, const std::string& include,
     if (form.contextHelp) {
         out += "    setWindowFlag(Qt::WindowContextHelpButtonHint, true);\n";
     }
+    if (form.minimizeButton) {
+        out += "    setWindowFlag(Qt::WindowMinimizeButtonHint, true);\n";
+    }
+    if (form.maximizeButton) {
+        out += "    setWindowFlag(Qt::WindowMaximizeButtonHint, true);\n";
+    }
     out += constructorSetup;
     out += "}\n\n" + cls + "::~" + cls + "()\n{\n    delete ui;\n}\n";
     return out;

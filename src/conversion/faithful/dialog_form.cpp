@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "faithful/style_words.h"
 #include "faithful/window_styles.h"
 #include "output/escape_xml_name.h"
 #include "output/escape_xml_text.h"
@@ -142,6 +143,10 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
     form.base = BaseUnitsOf(dialog.font);
     form.size = DialogUnitsToPixels(0, 0, dialog.width, dialog.height, form.base);
     form.contextHelp = (dialog.exStyle & kExContextHelp) || (dialog.style & kDsContextHelp);
+    // In a child template these bits are WS_GROUP and WS_TABSTOP.
+    const bool captioned = !(dialog.style & kChild) && (dialog.style & kCaption) == kCaption;
+    form.minimizeButton = captioned && (dialog.style & kMinimizeBox);
+    form.maximizeButton = captioned && (dialog.style & kMaximizeBox);
 
     const std::size_t count = dialog.controls.size();
     std::vector<WidgetChoice> choices;
@@ -312,7 +317,7 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
             const std::string picture = controlIndex < static_cast<int>(inputs.controlPictures.size())
                                             ? inputs.controlPictures[controlIndex]
                                             : std::string();
-            if (picture.empty()) {
+            if (picture.empty() && !c.text.symbol.empty() && c.text.symbol != "\"\"") {
                 form.diagnostics.push_back(Warning(
                     c.where, ControlLabel(c) + ": the picture " + c.text.symbol + " is not carried over (not found)"));
             } else {
@@ -326,6 +331,9 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
         }
         for (const std::string& what : choice.notCarried) {
             form.diagnostics.push_back(Warning(c.where, ControlLabel(c) + ": " + what + " is not carried over"));
+        }
+        for (const std::string& word : ControlStyleWordsNotCarried(c.styleText, c.exStyleText)) {
+            form.diagnostics.push_back(Warning(c.where, ControlLabel(c) + ": style " + word + " is not carried over"));
         }
         const int self = static_cast<int>(form.widgets.size());
         widgetOf[controlIndex] = self;
@@ -408,6 +416,9 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
     if (form.formClass == "QDialog" && !(dialog.style & kThickFrame)) {
         form.properties.push_back({"minimumSize", SizeValue(form.size.width, form.size.height)});
         form.properties.push_back({"maximumSize", SizeValue(form.size.width, form.size.height)});
+    }
+    for (const std::string& word : DialogStyleWordsNotCarried(dialog.styleText, std::string_view())) {
+        form.diagnostics.push_back(Warning(dialog.where, "style " + word + " is not carried over"));
     }
     if (!dialog.windowClass.symbol.empty()) {
         form.diagnostics.push_back(

@@ -48,6 +48,8 @@ struct DialogForm {
     std::vector<CustomWidget> customWidgets;
     std::vector<std::string> resourceFiles;  // .qrc files the form's pictures come from
     bool contextHelp = false;
+    bool minimizeButton = false;  // WS_MINIMIZEBOX on a captioned popup
+    bool maximizeButton = false;
     std::vector<rc::Diagnostic> diagnostics;
 };
 

@@ -64,6 +64,8 @@ void ConversionReport::AddDialog(const rc::Dialog& dialog, const DialogForm& for
             absolute[i].y += p.y;
         } else if (w.isTabPage) {
             absolute[i] = absolute[static_cast<std::size_t>(w.parent)];
+            absolute[i].x += 2;
+            absolute[i].y += form.base.y + 10;
         }
         for (int c : {w.control, w.alsoControl}) {
             if (c >= 0 && static_cast<std::size_t>(c) < widgetOf.size()) {

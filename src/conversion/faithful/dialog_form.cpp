@@ -296,11 +296,18 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
         w.name = widgetNames[controlIndex];
         PixelRect r = rects[controlIndex];
         if (parentWidget >= 0) {
-            // Relative to the container (a tab page lies at its tab control's origin).
+            // Relative to the container. A tab page starts where the tab
+            // control's display area does: below the row of tabs (font
+            // height, the selected tab's 2 pixels and 2 x 3 of padding) and
+            // inside the 2-pixel border.
             const FormWidget& parent = form.widgets[parentWidget];
             const int containerControl = parent.isTabPage ? form.widgets[parent.parent].control : parent.control;
             r.x -= rects[containerControl].x;
             r.y -= rects[containerControl].y;
+            if (parent.isTabPage) {
+                r.x -= 2;
+                r.y -= form.base.y + 10;
+            }
         }
         w.rect = r;
         if (!choice.textProperty.empty() && !c.text.isNumber && !c.text.text.empty()) {

@@ -124,6 +124,9 @@ TEST(DialogFormTest, ControlsOnATabControlGoOnItsPage)
     const FormWidget& page = form.widgets[static_cast<std::size_t>(edit.parent)];
     EXPECT_TRUE(page.isTabPage);
     EXPECT_EQ(form.widgets[static_cast<std::size_t>(page.parent)].name, "IDC_TAB");
+    // 30 - 8 px across, less the border; 49 - 8 px down, less the row of tabs.
+    EXPECT_EQ(edit.rect.x, 30 - 8 - 2);
+    EXPECT_EQ(edit.rect.y, 49 - 8 - (13 + 10));
 }
 
 TEST(DialogFormTest, NamesAreUniqueIdentifiers)

@@ -71,8 +71,9 @@ const ControlKeyword* FindControlKeyword(const Token& token)
     if (token.kind != TokenKind::Identifier) {
         return nullptr;
     }
+    const char first = token.text.empty() ? '\0' : static_cast<char>(token.text[0] & ~0x20);
     for (const ControlKeyword& keyword : kControlKeywords) {
-        if (keyword.keyword.size() == token.text.size() &&
+        if (keyword.keyword[0] == first && keyword.keyword.size() == token.text.size() &&
             std::equal(keyword.keyword.begin(), keyword.keyword.end(), token.text.begin(),
                        [](char a, char b) { return a == std::toupper(static_cast<unsigned char>(b)); })) {
             return &keyword;

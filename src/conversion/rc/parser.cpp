@@ -43,18 +43,22 @@ Parser::Parser(Preprocessor& preprocessor, ScriptRecords& records, int expressio
 {
 }
 
-const Token& Parser::Peek(std::size_t ahead)
+const Token& Parser::Fill(std::size_t ahead)
 {
-    while (ahead_.size() <= ahead) {
+    while (ahead_.size() - aheadFirst_ <= ahead) {
         ahead_.push_back(preprocessor_.Next());
     }
-    return ahead_[ahead];
+    return ahead_[aheadFirst_ + ahead];
 }
 
 Token Parser::Take()
 {
-    Token token = Peek();
-    ahead_.pop_front();
+    Peek();
+    Token token = ahead_[aheadFirst_++];
+    if (aheadFirst_ == ahead_.size()) {
+        ahead_.clear();
+        aheadFirst_ = 0;
+    }
     if (capturing_ && token.kind != TokenKind::End) {
         // What the script says, macro names rather than what they stand for.
         if (token.origin.empty() || token.expansionStart) {
@@ -85,7 +89,8 @@ bool Parser::IsKeyword(const Token& token, std::string_view upper)
         return false;
     }
     for (std::size_t i = 0; i < upper.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(token.text[i])) != upper[i]) {
+        const char c = token.text[i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[i]) {
             return false;
         }
     }
@@ -151,25 +156,44 @@ bool Parser::ParseNumber(std::int64_t& value, std::string* written)
     return ok;
 }
 
-// The operators of resource statements, loosest first: | ^ & (+ -) (* /).
+// The operators of resource statements, loosest first: | ^ & (+ -) (* /); -1 for none.
+int Parser::OperatorLevel(const Token& token)
+{
+    if (token.kind != TokenKind::Punct || token.text.size() != 1) {
+        return -1;
+    }
+    switch (token.text[0]) {
+    case '|':
+        return 0;
+    case '^':
+        return 1;
+    case '&':
+        return 2;
+    case '+':
+    case '-':
+        return 3;
+    case '*':
+    case '/':
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+// Precedence climbing: operators of `level` and tighter.
 bool Parser::ParseExpression(int level, int depth, std::int64_t& value)
 {
     if (depth > expressionDepth_) {
         Error(Peek(), "expression nested too deeply");
         return false;
     }
-    static constexpr std::string_view kLevels[] = {"|", "^", "&", "+-", "*/"};
-    if (level >= 5) {
-        return ParseUnary(depth + 1, value);
-    }
-    if (!ParseExpression(level + 1, depth + 1, value)) {
+    if (!ParseUnary(depth + 1, value)) {
         return false;
     }
-    while (Peek().kind == TokenKind::Punct && Peek().text.size() == 1 &&
-           kLevels[level].find(Peek().text[0]) != std::string_view::npos) {
+    for (int found = OperatorLevel(Peek()); found >= level; found = OperatorLevel(Peek())) {
         const char op = Take().text[0];
         std::int64_t right = 0;
-        if (!ParseExpression(level + 1, depth + 1, right)) {
+        if (!ParseExpression(found + 1, depth + 1, right)) {
             return false;
         }
         const auto a = static_cast<std::uint32_t>(value);
@@ -197,12 +221,10 @@ bool Parser::ParseExpression(int level, int depth, std::int64_t& value)
         default:
             if (b == 0) {
                 Error(Peek(), "division by zero");
-                result = 0;
+            } else if (static_cast<std::int32_t>(a) == INT32_MIN && static_cast<std::int32_t>(b) == -1) {
+                result = a;
             } else {
-                result = static_cast<std::uint32_t>(
-                    static_cast<std::int32_t>(a) == INT32_MIN && static_cast<std::int32_t>(b) == -1
-                        ? a
-                        : static_cast<std::uint32_t>(static_cast<std::int32_t>(a) / static_cast<std::int32_t>(b)));
+                result = static_cast<std::uint32_t>(static_cast<std::int32_t>(a) / static_cast<std::int32_t>(b));
             }
         }
         value = static_cast<std::int32_t>(result);

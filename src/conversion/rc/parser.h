@@ -28,7 +28,11 @@ private:
     };
 
     // The token stream.
-    const Token& Peek(std::size_t ahead = 0);
+    const Token& Peek(std::size_t ahead = 0)
+    {
+        return aheadFirst_ + ahead < ahead_.size() ? ahead_[aheadFirst_ + ahead] : Fill(ahead);
+    }
+    const Token& Fill(std::size_t ahead);
     Token Take();
     bool AtEnd() { return Peek().kind == TokenKind::End; }
     bool AcceptComma();
@@ -43,6 +47,7 @@ private:
     // Values.
     bool ParseNumber(std::int64_t& value, std::string* written = nullptr);
     bool ParseExpression(int level, int depth, std::int64_t& value);
+    static int OperatorLevel(const Token& token);
     bool ParseUnary(int depth, std::int64_t& value);
     bool ParseStyle(Style& style);
     bool ParseStyleTerm(int depth, Style& style, std::uint32_t& value);
@@ -84,7 +89,8 @@ private:
     // still gets the Windows values for the names it uses, with a warning per name.
     std::string_view FallbackValue(const Token& name);
     std::set<std::string, std::less<>> fallbackReported_;
-    std::deque<Token> ahead_;
+    std::vector<Token> ahead_;  // tokens looked at but not taken, from aheadFirst_ on
+    std::size_t aheadFirst_ = 0;
     LanguageId language_ = 0;
     bool capturing_ = false;
     std::string captured_;

@@ -257,6 +257,7 @@ void Preprocessor::Directive(const Token& hash)
             Error(hash.where, "#undef needs a macro name");
         } else {
             macros_.erase(std::string(tokens[0].text));
+            ++generation_;
         }
     } else if (kind == "include") {
         Include(hash);
@@ -444,6 +445,7 @@ void Preprocessor::Define(const Token& hash)
     }
     macro.body.assign(tokens.begin() + static_cast<std::ptrdiff_t>(bodyStart), tokens.end());
     macros_[std::string(name.text)] = std::move(macro);
+    ++generation_;
 }
 
 void Preprocessor::Include(const Token& hash)
@@ -755,16 +757,23 @@ Token Preprocessor::Next()
                 return token;
             }
         }
-        produced_ = 0;
-        overflow_ = false;
-        std::vector<Token> body;
-        Substitute(*macro, token, args, body, 0);
         std::vector<Token> out;
-        expanding_.push_back(macro);
-        Expand(body, out, 1);
-        expanding_.pop_back();
-        if (overflow_) {
-            out.clear();
+        if (!macro->functionLike && macro->expansionGeneration == generation_) {
+            out = macro->expansion;
+        } else {
+            produced_ = 0;
+            overflow_ = false;
+            std::vector<Token> body;
+            Substitute(*macro, token, args, body, 0);
+            expanding_.push_back(macro);
+            Expand(body, out, 1);
+            expanding_.pop_back();
+            if (overflow_) {
+                out.clear();
+            } else if (!macro->functionLike) {
+                macro->expansion = out;
+                macro->expansionGeneration = generation_;
+            }
         }
         const std::string_view origin = macro->functionLike ? Keep(std::move(invocation)) : token.text;
         for (std::size_t i = 0; i < out.size(); ++i) {

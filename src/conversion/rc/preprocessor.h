@@ -42,6 +42,9 @@ private:
         bool variadic = false;
         std::vector<std::string> params;
         std::vector<Token> body;
+        // An object-like macro's full expansion, valid while no macro changes.
+        mutable std::vector<Token> expansion;
+        mutable std::uint64_t expansionGeneration = 0;
     };
     struct StringHash {
         using is_transparent = void;
@@ -105,6 +108,7 @@ private:
     std::set<std::string> includedOnce_;
     std::uint16_t codePage_ = 1252;
     bool windowsHeadersLoaded_ = false;
+    std::uint64_t generation_ = 1;  // moves on with every #define and #undef
     std::size_t produced_ = 0;
     bool overflow_ = false;
 };

@@ -17,10 +17,10 @@ bool HasHighBytes(std::string_view bytes)
     return false;
 }
 
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+// Calls `emit` with each character; a lone surrogate becomes U+FFFD.
+template <typename Emit>
+void ForEachUtf16Character(std::string_view bytes, bool bigEndian, Emit emit)
 {
-    std::string out;
-    out.reserve(bytes.size() / 2 + 16);
     const std::size_t units = bytes.size() / 2;
     auto unitAt = [&](std::size_t i) -> std::uint32_t {
         const auto a = static_cast<unsigned char>(bytes[2 * i]);
@@ -29,10 +29,6 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
     };
     for (std::size_t i = 0; i < units; ++i) {
         std::uint32_t code = unitAt(i);
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-            continue;
-        }
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units) {
             const std::uint32_t low = unitAt(i + 1);
             if (low >= 0xDC00 && low <= 0xDFFF) {
@@ -40,11 +36,33 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
                 ++i;
             }
         }
-        if (code >= 0xD800 && code <= 0xDFFF) {
-            code = kReplacement;
-        }
-        AppendUtf8(out, code);
+        emit(code >= 0xD800 && code <= 0xDFFF ? kReplacement : code);
     }
+}
+
+std::size_t Utf8Length(std::uint32_t code)
+{
+    return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+}
+
+// Two passes, so a large script is converted into a string of exactly its size.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    std::size_t size = 0;
+    ForEachUtf16Character(bytes, bigEndian, [&](std::uint32_t code) { size += Utf8Length(code); });
+    std::string out(size, '\0');
+    char* at = out.data();
+    ForEachUtf16Character(bytes, bigEndian, [&](std::uint32_t code) {
+        if (code < 0x80) {
+            *at++ = static_cast<char>(code);
+            return;
+        }
+        std::string encoded;
+        AppendUtf8(encoded, code);
+        for (const char c : encoded) {
+            *at++ = c;
+        }
+    });
     return out;
 }
 

@@ -3,8 +3,9 @@
 // with shortcuts, prompts and states, tool bars with their pictures), what
 // the keys given as --key=SEQUENCE trigger, what the status bar says while
 // a menu item given as --hover=ACTION is current, the menus --menu=NAME
-// creates, and the menu bar of the dialog --dialog=NAME opens. The test
-// compares the printout with the expected one.
+// creates, and the menu bar of the dialog --dialog=NAME opens; --grab=FILE
+// saves a picture of the window. The test compares the printout with the
+// expected one.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
@@ -255,6 +257,29 @@ int probe()
         }
         describeControls(dialog);
         dialog->close();
+    }
+    for (const QString &file : argumentsNamed(QStringLiteral("grab"))) {
+        // The window with its first menu open on its second item, the item's
+        // prompt in the status bar: the popup is drawn in where it stands.
+        window->resize(520, 300);
+        QMenu *menu = window->menuBar()->actions().isEmpty() ? nullptr : window->menuBar()->actions().front()->menu();
+        if (menu != nullptr) {
+            window->menuBar()->setActiveAction(menu->menuAction());
+            if (menu->actions().size() > 1) {
+                menu->setActiveAction(menu->actions().at(1));
+            }
+        }
+        QPixmap shot = window->grab();
+        if (menu != nullptr && menu->isVisible()) {
+            QPainter painter(&shot);
+            painter.drawPixmap(window->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0))), menu->grab());
+        }
+        if (menu != nullptr) {
+            menu->hide();
+        }
+        if (!shot.save(file)) {
+            out() << "grab " << file << ": not saved\n";
+        }
     }
     out().flush();
     return 0;

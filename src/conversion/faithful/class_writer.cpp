@@ -62,11 +62,17 @@ std::string WriteCustomWidgetHeader(const CustomWidget& widget, const std::strin
 {
     std::string stem = widget.header.substr(0, widget.header.size() - 2);
     const std::string guard = Guard(stem);
-    return "#ifndef " + guard + "\n#define " + guard + "\n\n#include <" + widget.extends +
+    const std::string& cls = widget.className;
+    return "#ifndef " + guard + "\n#define " + guard + "\n\n#include <QString>\n#include <" + widget.extends +
            ">\n\n// Stands in for the window class " + appres::CppStringLiteral(windowClass) +
-           " that the application\n// registers itself; replace it with the ported control.\nclass " +
-           widget.className + " : public " + widget.extends + "\n{\npublic:\n    explicit " + widget.className +
-           "(QWidget *parent = nullptr) : " + widget.extends + "(parent) {}\n};\n\n#endif // " + guard + "\n";
+           " that the application\n// registers itself; replace it with the ported control. The form gives it\n"
+           "// the window text the dialog template does.\nclass " +
+           cls + " : public " + widget.extends + "\n{\npublic:\n    explicit " + cls +
+           "(QWidget *parent = nullptr) : " + widget.extends +
+           "(parent) {}\n\n    QString text() const { return m_text; }\n"
+           "    void setText(const QString &text) { m_text = text; }\n\nprivate:\n    QString m_text;\n};\n\n"
+           "#endif // " +
+           guard + "\n";
 }
 
 }  // namespace morvane::faithful

@@ -312,6 +312,11 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
         w.rect = r;
         if (!choice.textProperty.empty() && !c.text.isNumber && !c.text.text.empty()) {
             w.properties.push_back({choice.textProperty, StringValue(c.text.text)});
+        } else if (choice.textProperty.empty() && !c.text.isNumber && !c.text.text.empty() &&
+                   choice.role != WidgetRole::Icon && choice.role != WidgetRole::Picture) {
+            // Windows keeps such a text without showing it (the editor's "List1").
+            form.diagnostics.push_back(
+                Warning(c.where, ControlLabel(c) + ": the window text \"" + c.text.text + "\" is not carried over"));
         }
         w.properties.insert(w.properties.end(), choice.properties.begin(), choice.properties.end());
         if (!(c.style & kVisible)) {

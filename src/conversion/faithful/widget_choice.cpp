@@ -513,8 +513,9 @@ WidgetChoice ChooseWidget(const rc::DialogControl& control)
     }
     if (!known) {
         // The application registers this class itself: a promoted widget the
-        // ported code can replace. The form builder names its class.
-        choice = {"", "widget", "", "QWidget", WidgetRole::Plain, false, {}, {}};
+        // ported code can replace, given the window text as CreateWindow
+        // gives it. The form builder names its class.
+        choice = {"", "widget", "text", "QWidget", WidgetRole::Plain, false, {}, {}};
     }
     AddCommonProperties(choice, control);
     return choice;

@@ -213,6 +213,7 @@ TEST(DialogFormTest, HiddenDisabledAndUnknownClassesSaySo)
     const DialogForm form = Build(Dialog({hidden, custom}));
     EXPECT_EQ(PropertyOf(Named(form, "IDC_HIDDEN"), "visible"), "<bool>false</bool>");
     EXPECT_EQ(Named(form, "IDC_EDITOR").qtClass, "Scintilla");
+    EXPECT_EQ(PropertyOf(Named(form, "IDC_EDITOR"), "text"), "<string>text</string>");
     ASSERT_EQ(form.customWidgets.size(), 1u);
     EXPECT_EQ(form.customWidgets[0].header, "scintilla.h");
     ASSERT_EQ(form.diagnostics.size(), 1u);

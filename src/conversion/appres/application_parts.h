@@ -17,11 +17,13 @@ namespace morvane::appres {
 
 // The generated code (Qt 5.15 and Qt 6):
 //   class ApplicationActions : public QObject   (application_actions.h)
-//       one QAction* member per command id, named by ActionName(), each with
-//       that objectName; tr() context "ApplicationActions";
+//       one QAction* member per command id, named by ActionName()
+//       (resource_names.h), each with that objectName; tr() context
+//       "ApplicationActions";
 //       void fillMenuBar(QMenuBar*, const QString& menuName) const;
 //       QMenu* createMenu(const QString& menuName, QWidget* parent) const;
 //       QToolBar* createToolBar(const QString& toolbarName, QWidget* parent) const;
+//       QList<QAction*> allActions() const;
 //       static void attachMenuBar(QWidget* window, const QString& menuName);
 //   class ApplicationStrings                    (application_strings.h)
 //       static QString text(unsigned id);  // the string table, tr() context "ApplicationStrings"
@@ -32,6 +34,7 @@ struct ApplicationOptions {
     std::string scriptFolder;              // resource files are looked up here first...
     std::vector<std::string> includeDirs;  // ...then in the -I folders, in order
     std::string menuName;                  // --menu NAME; empty: IDR_MAINFRAME, else the first MENU
+                                           // (the main tool bar: the TOOLBAR of its name, else the first)
     // --language; without it the main menu's language, else the first dialog's.
     std::optional<rc::LanguageId> primaryLanguage;
     // The translation context of each dialog's form (the <class> of its .ui),
@@ -53,7 +56,7 @@ struct GeneratedFile {
 struct ResourcePicture {
     std::string type;          // "ICON", "BITMAP", ...
     rc::NameOrId name;         // the resource's name
-    std::string resourcePath;  // ":/app_icon.ico", for a QPixmap/QIcon or a form's <pixmap>
+    std::string resourcePath;  // ":/res_app.ico", for a QPixmap/QIcon or a form's <pixmap>
 };
 
 // The items DLGINIT gives one combo or list box.

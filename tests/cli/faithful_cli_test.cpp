@@ -1,0 +1,123 @@
+// morvane-convert --faithful and --dump-records as a user runs them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/run_program.h"
+#include "support/test_support.h"
+
+namespace morvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The id comes from a header beside the script; the include of windows.h is
+// served by the built-in table; the class MyClass has no Qt counterpart.
+constexpr char kScript[] =
+    "#include <windows.h>\n"
+    "#include \"resource.h\"\n"
+    "IDD_ABOUT DIALOGEX 0, 0, 120, 60\n"
+    "STYLE DS_SETFONT | WS_POPUP | WS_CAPTION\n"
+    "CAPTION \"About\"\n"
+    "FONT 8, \"MS Shell Dlg\"\n"
+    "{\n"
+    "    CONTROL \"\", IDC_CUSTOM, \"MyClass\", WS_TABSTOP, 5, 5, 50, 20\n"
+    "    DEFPUSHBUTTON \"OK\", IDOK, 60, 40, 50, 14\n"
+    "}\n";
+
+class FaithfulCliTest : public ::testing::Test {
+protected:
+    FaithfulCliTest()
+    {
+        WriteWholeFile(work.Path() / "app.rc", kScript);
+        fs::create_directory(work.Path() / "inc");
+        WriteWholeFile(work.Path() / "inc" / "resource.h", "#define IDC_CUSTOM 1001\n");
+    }
+
+    ProgramRun Run(const std::vector<std::string>& arguments)
+    {
+        return RunProgram(MORVANE_CONVERT_PATH, arguments, work.Path());
+    }
+
+    ScratchFolder work;
+};
+
+TEST_F(FaithfulCliTest, ConvertsWithDiagnosticsAsFileLine)
+{
+    const ProgramRun run = Run({"--faithful", "-I", "inc", "app.rc", "out"});
+
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, "Done\n1 dialogs converted\n");
+    EXPECT_NE(run.err.find("app.rc:8:5: warning: window class \"MyClass\" has no Qt counterpart"), std::string::npos)
+        << run.err;
+    for (const char* name : {"IDD_ABOUT.ui", "idd_about.h", "idd_about.cpp", "myclass.h", "CMakeLists.txt", "app.pro",
+                             "main.cpp", "mainwindow.cpp", "mainwindow.h", "app_conversion.json"}) {
+        EXPECT_TRUE(fs::exists(work.Path() / "out" / name)) << name;
+    }
+    // The id from the -I folder names the widget.
+    EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
+}
+
+TEST_F(FaithfulCliTest, QuietKeepsOnlyTheSummary)
+{
+    const ProgramRun run = Run({"--faithful", "--quiet", "-Iinc", "app.rc", "out"});
+
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Done\n1 dialogs converted\n");
+}
+
+TEST_F(FaithfulCliTest, DumpRecordsPrintsAndWritesNothing)
+{
+    const ProgramRun run = Run({"--dump-records", "--quiet", "-I", "inc", "app.rc"});
+
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(run.out.find("IDD_ABOUT"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("IDC_CUSTOM"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(work.Path() / "out"));
+}
+
+TEST_F(FaithfulCliTest, AFileThatCannotBeWrittenGivesStatusOne)
+{
+    fs::create_directories(work.Path() / "out" / "IDD_ABOUT.ui");
+
+    const ProgramRun run = Run({"--faithful", "--quiet", "-I", "inc", "app.rc", "out"});
+
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.err.find("IDD_ABOUT.ui"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "Done\n1 dialogs converted\n");
+}
+
+TEST_F(FaithfulCliTest, UsageErrors)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"-I", "inc", "app.rc", "out"},                         // front-end options need --faithful
+        {"--faithful", "app.rc", "out", "-I"},                  // an option without its value
+        {"--faithful", "--code-page", "abc", "app.rc", "out"},  // not a number
+        {"--faithful", "--language", "Klingon", "app.rc", "out"},
+        {"--faithful", "--dump-records", "app.rc"},
+        {"--dump-records", "app.rc", "out"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const ProgramRun run = Run(arguments);
+
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("morvane-convert: ", 0), 0u) << run.err;
+    }
+}
+
+TEST_F(FaithfulCliTest, AMissingScriptStopsBeforeWriting)
+{
+    const ProgramRun run = Run({"--faithful", "missing.rc", "out"});
+
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("missing.rc"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvane::test

@@ -1,0 +1,236 @@
+#include "appres/application_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "rc/disk_source_files.h"
+#include "rc/memory_source_files.h"
+#include "support/test_support.h"
+
+namespace morvane::appres {
+namespace {
+
+const std::string kFixtureFolder = std::string(MORVANE_TEST_DATA_DIR) + "/conversion/appres/fixture";
+
+struct Converted {
+    rc::ScriptRecords records;
+    ApplicationParts parts;
+};
+
+// The fixture read by the front end, as the faithful conversion reads it.
+Converted ConvertFixture(ApplicationOptions options = {})
+{
+    const std::string script = kFixtureFolder + "/fixture.rc";
+    rc::DiskSourceFiles files;
+    Converted converted;
+    converted.records =
+        rc::ReadScriptRecords(script, morvane::test::ReadWholeFile(script), rc::FrontEndOptions{}, files);
+    options.projectName = "fixture";
+    options.scriptFolder = kFixtureFolder;
+    options.dialogContexts = {{"IDD_ABOUTBOX", "AboutDialog"}};
+    converted.parts = BuildApplicationParts(converted.records, options, files);
+    return converted;
+}
+
+const GeneratedFile* FileNamed(const ApplicationParts& parts, const std::string& name)
+{
+    auto found = std::find_if(parts.files.begin(), parts.files.end(),
+                              [&](const GeneratedFile& file) { return file.name == name; });
+    return found == parts.files.end() ? nullptr : &*found;
+}
+
+rc::NameOrId Named(const std::string& symbol, std::uint32_t number)
+{
+    rc::NameOrId name;
+    name.isNumber = true;
+    name.number = number;
+    name.symbol = symbol;
+    return name;
+}
+
+TEST(BuildApplicationParts, GivesTheProjectEveryPartOfTheFixture)
+{
+    const Converted converted = ConvertFixture();
+    const ApplicationParts& parts = converted.parts;
+    for (const rc::Diagnostic& diagnostic : converted.records.diagnostics) {
+        ADD_FAILURE() << rc::FormatDiagnostic(converted.records, diagnostic);
+    }
+    for (const rc::Diagnostic& diagnostic : parts.diagnostics) {
+        ADD_FAILURE() << rc::FormatDiagnostic(converted.records, diagnostic);
+    }
+
+    std::vector<std::string> names;
+    for (const GeneratedFile& file : parts.files) {
+        names.push_back(file.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"application_actions.h", "application_actions.cpp",
+                                               "application_strings.h", "application_strings.cpp", "res_app.ico",
+                                               "res_toolbar.bmp", "fixture.qrc", "fixture_de.ts"}));
+    EXPECT_EQ(parts.sources, (std::vector<std::string>{"application_actions.cpp", "application_strings.cpp"}));
+    EXPECT_EQ(parts.headers, (std::vector<std::string>{"application_actions.h", "application_strings.h"}));
+    EXPECT_EQ(parts.resources, std::vector<std::string>{"fixture.qrc"});
+    EXPECT_EQ(parts.translations, std::vector<std::string>{"fixture_de.ts"});
+    ASSERT_NE(FileNamed(parts, "res_toolbar.bmp"), nullptr);
+    EXPECT_TRUE(FileNamed(parts, "res_toolbar.bmp")->binary);
+    EXPECT_EQ(FileNamed(parts, "res_toolbar.bmp")->contents,
+              morvane::test::ReadWholeFile(kFixtureFolder + "/res/toolbar.bmp"));
+
+    EXPECT_EQ(parts.applicationName, "Fixture");
+    EXPECT_EQ(parts.organizationName, "Morvane Fixtures");
+    EXPECT_EQ(parts.version, "1.2.3.4");
+    EXPECT_EQ(parts.mainMenuName, "IDR_MAINFRAME");
+    EXPECT_EQ(parts.mainIncludes, (std::vector<std::string>{"#include <QIcon>", "#include <QLocale>",
+                                                            "#include <QTranslator>", "#include <QCoreApplication>"}));
+    EXPECT_EQ(parts.mainSetup,
+              "    QCoreApplication::setOrganizationName(QStringLiteral(\"Morvane Fixtures\"));\n"
+              "    QCoreApplication::setApplicationName(QStringLiteral(\"Fixture\"));\n"
+              "    QCoreApplication::setApplicationVersion(QStringLiteral(\"1.2.3.4\"));\n"
+              "    QApplication::setWindowIcon(QIcon(QStringLiteral(\":/res_app.ico\")));\n"
+              "    {\n"
+              "        auto* translator = new QTranslator(QCoreApplication::instance());\n"
+              "        if (translator->load(QLocale(), QStringLiteral(\"fixture\"), QStringLiteral(\"_\"), "
+              "QStringLiteral(\":/i18n\"))\n"
+              "            || translator->load(QLocale(), QStringLiteral(\"fixture\"), QStringLiteral(\"_\"), "
+              "QCoreApplication::applicationDirPath()))\n"
+              "            QCoreApplication::installTranslator(translator);\n"
+              "        else\n"
+              "            delete translator;\n"
+              "    }\n");
+    EXPECT_EQ(
+        parts.windowIncludes,
+        (std::vector<std::string>{"#include \"application_actions.h\"", "#include <QMenuBar>", "#include <QToolBar>",
+                                  "#include <QStatusBar>", "#include \"application_strings.h\""}));
+    EXPECT_EQ(parts.windowSetup,
+              "    {\n"
+              "        auto* applicationActions = new ApplicationActions(this);\n"
+              "        applicationActions->fillMenuBar(menuBar(), QStringLiteral(\"IDR_MAINFRAME\"));\n"
+              "        addToolBar(applicationActions->createToolBar(QStringLiteral(\"IDR_MAINFRAME\"), this));\n"
+              "        // Accelerators act wherever the focus is in the window, as on Windows.\n"
+              "        addActions(applicationActions->allActions());\n"
+              "        // Menu prompts show in the status bar.\n"
+              "        statusBar();\n"
+              "        // The first part of the main frame's document string is the application's title.\n"
+              "        setWindowTitle(ApplicationStrings::text(128).section(QLatin1Char('\\n'), 0, 0));\n"
+              "    }\n");
+
+    const DialogMenu* menu = FindDialogMenu(parts, Named("IDD_EDITOR", 101));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->menuName, "IDR_EDITOR_MENU");
+    EXPECT_EQ(menu->setup, "    ApplicationActions::attachMenuBar(this, QStringLiteral(\"IDR_EDITOR_MENU\"));\n");
+    EXPECT_EQ(menu->include, "#include \"application_actions.h\"");
+    EXPECT_EQ(FindDialogMenu(parts, Named("IDD_ABOUTBOX", 100)), nullptr);
+
+    const std::vector<std::string>* items = FindControlItems(parts, Named("IDD_ABOUTBOX", 100), 1000);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(*items, (std::vector<std::string>{"Low", "High"}));
+    EXPECT_EQ(FindControlItems(parts, Named("IDD_ABOUTBOX", 100), 1001), nullptr);
+
+    const ResourcePicture* icon = FindPicture(parts, "ICON", Named("IDR_MAINFRAME", 128));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->resourcePath, ":/res_app.ico");
+    EXPECT_EQ(FindPicture(parts, "BITMAP", Named("128", 128))->resourcePath, ":/res_toolbar.bmp");
+}
+
+TEST(BuildApplicationParts, TheSecondLanguagesTextsPairWithTheFirstsInItsTsFile)
+{
+    const Converted converted = ConvertFixture();
+    const GeneratedFile* ts = FileNamed(converted.parts, "fixture_de.ts");
+    ASSERT_NE(ts, nullptr);
+    const std::string& text = ts->contents;
+    EXPECT_NE(text.find("<TS version=\"2.1\" language=\"de\" sourcelanguage=\"en\">"), std::string::npos);
+    for (const char* pair : {
+             "        <source>About Fixture</source>\n        <translation>Info \xc3\xbc"
+             "ber Fixture</translation>\n",
+             "        <source>Level:</source>\n        <translation>Stufe:</translation>\n",
+             "        <source>&amp;Open...</source>\n        <translation>\xc3\x96&amp;ffnen...</translation>\n",
+             "        <source>E&amp;xit</source>\n        <translation>&amp;Beenden</translation>\n",
+             "        <source>Open an existing document\nOpen</source>\n        <comment>ID_FILE_OPEN</comment>\n"
+             "        <translation>\xc3\x96"
+             "ffnet ein vorhandenes Dokument\n\xc3\x96"
+             "ffnen</translation>\n",
+             "        <source>Quit the application\nExit</source>\n        <comment>ID_APP_EXIT</comment>\n"
+             "        <translation type=\"unfinished\"></translation>\n",
+         }) {
+        EXPECT_NE(text.find(pair), std::string::npos) << pair;
+    }
+}
+
+TEST(BuildApplicationParts, MenuOptionAndPrimaryLanguageChooseWhatTheWindowShows)
+{
+    ApplicationOptions context;
+    context.menuName = "IDR_CONTEXT";
+    EXPECT_EQ(ConvertFixture(context).parts.mainMenuName, "IDR_CONTEXT");
+
+    ApplicationOptions unknown;
+    unknown.menuName = "IDR_NOWHERE";
+    const Converted fallback = ConvertFixture(unknown);
+    EXPECT_EQ(fallback.parts.mainMenuName, "IDR_MAINFRAME");
+    ASSERT_EQ(fallback.parts.diagnostics.size(), 1u);
+    EXPECT_EQ(fallback.parts.diagnostics[0].message, "menu IDR_NOWHERE is not in the script");
+
+    ApplicationOptions german;
+    german.primaryLanguage = 0x0407;
+    const Converted converted = ConvertFixture(german);
+    EXPECT_EQ(converted.parts.translations, std::vector<std::string>{"fixture_en.ts"});
+    const GeneratedFile* actions = FileNamed(converted.parts, "application_actions.cpp");
+    ASSERT_NE(actions, nullptr);
+    EXPECT_NE(actions->contents.find("tr(\"&Datei\")"), std::string::npos);
+}
+
+TEST(BuildApplicationParts, AMissingResourceFileIsReportedOnceWithItsPlace)
+{
+    const std::string script =
+        "#include \"afxres.h\"\n"
+        "1 ICON \"res\\\\gone.ico\"\n"
+        "2 ICON \"res\\\\gone.ico\"\n"
+        "3 BITMAP \"here.bmp\"\n";
+    rc::MemorySourceFiles files;
+    files.Add("/p/here.bmp", "BM");
+    const rc::ScriptRecords records = rc::ReadScriptRecords("/p/app.rc", script, rc::FrontEndOptions{}, files);
+    ApplicationOptions options;
+    options.scriptFolder = "/p";
+    const ApplicationParts parts = BuildApplicationParts(records, options, files);
+    ASSERT_EQ(parts.diagnostics.size(), 1u);
+    EXPECT_EQ(rc::FormatDiagnostic(records, parts.diagnostics[0]),
+              "/p/app.rc:2:1: warning: resource file not found: res\\gone.ico");
+    EXPECT_EQ(parts.resources, std::vector<std::string>{"application.qrc"});
+    EXPECT_TRUE(parts.translations.empty());
+    EXPECT_TRUE(parts.windowSetup.empty());
+}
+
+}  // namespace
+}  // namespace morvane::appres
+
+namespace morvane::appres {
+namespace {
+
+// Scripts whose resource.h is missing: their own ids are 0, their strings known only by symbol.
+TEST(BuildApplicationParts, StringsOfUndefinedIdsStillGiveTitleAndPrompts)
+{
+    const std::string script =
+        "IDR_MAINFRAME MENU\nBEGIN\n    POPUP \"&View\"\n    BEGIN\n        MENUITEM \"&Ruler\", ID_VIEW_RULER\n"
+        "    END\nEND\n"
+        "STRINGTABLE\nBEGIN\n    IDR_MAINFRAME \"Pad\\n\\nPad Document\"\n    ID_VIEW_RULER \"Shows the "
+        "ruler\\nRuler\"\n"
+        "    7 \"Seven\"\nEND\n";
+    rc::MemorySourceFiles files;
+    const rc::ScriptRecords records = rc::ReadScriptRecords("/p/pad.rc", script, rc::FrontEndOptions{}, files);
+    const ApplicationParts parts = BuildApplicationParts(records, ApplicationOptions{}, files);
+    EXPECT_NE(parts.windowSetup.find("setWindowTitle(QCoreApplication::translate(\"ApplicationStrings\", "
+                                     "\"Pad\\n\\nPad Document\", \"IDR_MAINFRAME\").section("),
+              std::string::npos)
+        << parts.windowSetup;
+    const GeneratedFile* actions = FileNamed(parts, "application_actions.cpp");
+    ASSERT_NE(actions, nullptr);
+    EXPECT_NE(actions->contents.find("actionViewRuler->setStatusTip(promptIn(QCoreApplication::translate("
+                                     "\"ApplicationStrings\", \"Shows the ruler\\nRuler\", \"ID_VIEW_RULER\")));"),
+              std::string::npos);
+    const GeneratedFile* strings = FileNamed(parts, "application_strings.cpp");
+    ASSERT_NE(strings, nullptr);
+    EXPECT_NE(strings->contents.find("    case 7:\n"), std::string::npos);
+    EXPECT_EQ(strings->contents.find("case 0:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvane::appres

@@ -10,11 +10,10 @@
 #include <map>
 #include <string>
 
-#include "forms/output_driver.h"
-#include "forms/output_file.h"
-#include "reader/mirror_script.h"
+#include "model/dialog_info.h"
+#include "output/disk_folder.h"
+#include "pipeline/convert_script.h"
 #include "reader/script_reader.h"
-#include "reader/style_flags.h"
 #include "script_generator.h"
 
 namespace {
@@ -54,7 +53,7 @@ void ReadScript(benchmark::State& state, const std::string& bytes)
     DiscardingSink sink;
     for (auto _ : state) {
         morvane::DialogList dialogs;
-        morvane::ReadResourceText(bytes, dialogs, sink);
+        morvane::ReadResourceScript(bytes, dialogs, sink);
         benchmark::DoNotOptimize(dialogs.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
@@ -62,7 +61,7 @@ void ReadScript(benchmark::State& state, const std::string& bytes)
 
 // The conversion after the choices: read, mirror, style pass, every Qt file,
 // written to a real folder (MORVANE_BENCH_OUTPUT, /dev/shm by default).
-void ConvertScript(benchmark::State& state, const std::string& bytes)
+void ConvertWholeScript(benchmark::State& state, const std::string& bytes)
 {
     DiscardingSink sink;
     const char* root = std::getenv("MORVANE_BENCH_OUTPUT");
@@ -70,14 +69,9 @@ void ConvertScript(benchmark::State& state, const std::string& bytes)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::size_t dialogCount = 0;
+    morvane::DiskFolder output("", folder.string() + "/");
     for (auto _ : state) {
-        morvane::DialogList dialogs;
-        morvane::ReadResourceText(bytes, dialogs, sink);
-        morvane::OutputTarget target{"", folder.string() + "/", sink};
-        morvane::WriteMirrorScript(target, "Bench", dialogs);
-        morvane::DecodeControlStyles(dialogs, sink);
-        morvane::WriteQtOutput(target, "Bench", dialogs);
-        dialogCount = dialogs.size();
+        dialogCount = static_cast<std::size_t>(morvane::ConvertScript(bytes, "Bench", output, sink).dialogsConverted);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * dialogCount));
     state.counters["dialogs"] = static_cast<double>(dialogCount);
@@ -91,7 +85,7 @@ void BM_ReadGenerated(benchmark::State& state)
 
 void BM_ConvertGenerated(benchmark::State& state)
 {
-    ConvertScript(state, GeneratedScript(static_cast<int>(state.range(0))));
+    ConvertWholeScript(state, GeneratedScript(static_cast<int>(state.range(0))));
 }
 
 void BM_ReadReal(benchmark::State& state)
@@ -109,7 +103,7 @@ void BM_ConvertReal(benchmark::State& state)
         state.SkipWithError("MORVANE_BENCH_REAL_SCRIPT not set or unreadable");
         return;
     }
-    ConvertScript(state, RealScript());
+    ConvertWholeScript(state, RealScript());
 }
 
 }  // namespace

@@ -6,16 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include "forms/output_driver.h"
-#include "forms/output_file.h"
-#include "reader/mirror_script.h"
-#include "reader/script_reader.h"
-#include "reader/style_flags.h"
+#include "output/memory_folder.h"
+#include "pipeline/convert_script.h"
 
 namespace {
 
@@ -62,19 +58,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     DiscardingSink sink;
-    morvane::DialogList dialogs;
-    morvane::ReadResourceText(std::string_view(reinterpret_cast<const char*>(data), size), dialogs, sink);
+    morvane::MemoryFolder folder("/fuzz/");
+    morvane::ConvertScript(std::string_view(reinterpret_cast<const char*>(data), size), "Fuzz", folder, sink);
 
-    std::map<std::string, std::string> files;
-    morvane::OutputTarget target{"", "/fuzz/", sink};
-    target.memoryFiles = &files;
-    morvane::WriteMirrorScript(target, "Fuzz", dialogs);
-    morvane::DecodeControlStyles(dialogs, sink);
-    morvane::WriteQtOutput(target, "Fuzz", dialogs);
-
-    for (const auto& [path, content] : files) {
-        if (EndsWith(path, ".ui") || EndsWith(path, ".pro.user")) {
-            RequireWellFormed(path, content);
+    for (const auto& [name, content] : folder.files) {
+        if (EndsWith(name, ".ui") || EndsWith(name, ".pro.user")) {
+            RequireWellFormed(name, content);
         }
     }
     return 0;

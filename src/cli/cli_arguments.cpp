@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::string_view kHelpText =
     "Usage: morvane-convert [--quiet] INPUT.rc OUTPUT_DIR\n"
+    "       morvane-convert --faithful [-I DIR]... [-D NAME[=VALUE]]... [-U NAME]...\n"
+    "                       [--code-page N] [--language LANG] INPUT.rc OUTPUT_DIR\n"
+    "       morvane-convert --dump-records [-I DIR]... [-D ...] [-U ...] [--code-page N] INPUT.rc\n"
     "Converts the dialogs of a Windows resource script into a Qt Widgets project.\n"
     "\n"
     "  INPUT.rc     the resource script to read (UTF-16, UTF-8 or Windows-1252)\n"
@@ -17,6 +20,23 @@ constexpr std::string_view kHelpText =
     "  --quiet      do not print the diagnostics of the reader and the writers\n"
     "  --help       show this text and exit\n"
     "  --version    show the version and exit\n"
+    "\n"
+    "The faithful conversion reads the script as the resource compiler does\n"
+    "(preprocessor, headers, every resource type) and writes each dialog as the\n"
+    "widgets a Qt developer would choose, placed where Windows puts them, in a\n"
+    "project for CMake (Qt 6, or Qt 5.15) and qmake with the menus, tool bars,\n"
+    "strings, pictures and translations of the script:\n"
+    "  --faithful         convert faithfully\n"
+    "  -I DIR             look for included files in DIR as well (repeatable)\n"
+    "  -D NAME[=VALUE]    define a macro before the script is read (repeatable)\n"
+    "  -U NAME            undefine a predefined macro (repeatable)\n"
+    "  --code-page N      code page of a narrow script without #pragma code_page\n"
+    "                     (default 1252)\n"
+    "  --language LANG    the language to take where a dialog has several:\n"
+    "                     a number (1041, 0x411) or PRIMARY,SUB (17,1);\n"
+    "                     default: the first one each dialog appears in\n"
+    "  --dump-records     print what the front end read, one line per item with\n"
+    "                     its file:line, and convert nothing\n"
     "\n"
     "Diagnostics and problems go to standard error, the closing summary to\n"
     "standard output.\n"
@@ -51,13 +71,93 @@ std::vector<std::string> ArgumentsFromCommandLine(int argc, const char* const* a
     return arguments;
 }
 
+// The options of the front end that take a value.
+enum class ValueOption { None, Include, Define, Undefine, CodePage, Language };
+
+struct ValueOptionName {
+    std::string_view name;
+    ValueOption option;
+};
+
+constexpr ValueOptionName kValueOptions[] = {
+    {"-I", ValueOption::Include},           {"-D", ValueOption::Define},           {"-U", ValueOption::Undefine},
+    {"--code-page", ValueOption::CodePage}, {"--language", ValueOption::Language},
+};
+
+// The option `argument` starts with, and the value joined to it, if any.
+ValueOption ValueOptionOf(const std::string& argument, std::string& joined, bool& hasJoined)
+{
+    for (const ValueOptionName& entry : kValueOptions) {
+        if (argument == entry.name) {
+            hasJoined = false;
+            return entry.option;
+        }
+        const bool shortOption = entry.name.size() == 2;
+        const std::string prefix = std::string(entry.name) + (shortOption ? "" : "=");
+        if (argument.size() > prefix.size() && argument.compare(0, prefix.size(), prefix) == 0) {
+            joined = argument.substr(prefix.size());
+            hasJoined = true;
+            return entry.option;
+        }
+    }
+    return ValueOption::None;
+}
+
+// Stores an option's value; an error text when it makes no sense.
+std::string TakeValue(CliRequest& request, ValueOption option, const std::string& value)
+{
+    switch (option) {
+    case ValueOption::Include:
+        request.includeDirs.push_back(value);
+        break;
+    case ValueOption::Define:
+        request.defines.push_back(value);
+        break;
+    case ValueOption::Undefine:
+        request.undefines.push_back(value);
+        break;
+    case ValueOption::CodePage: {
+        std::uint32_t page = 0;
+        for (char c : value) {
+            if (c < '0' || c > '9' || page > 100000) {
+                return "--code-page takes a number, not '" + value + "'";
+            }
+            page = page * 10 + static_cast<std::uint32_t>(c - '0');
+        }
+        if (value.empty() || page == 0) {
+            return "--code-page takes a number, not '" + value + "'";
+        }
+        request.codePage = page;
+        break;
+    }
+    case ValueOption::Language:
+        request.language = value;
+        break;
+    case ValueOption::None:
+        break;
+    }
+    return {};
+}
+
 CliRequest ParseArguments(const std::vector<std::string>& arguments)
 {
     CliRequest request;
     std::vector<std::string> positional;
     bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
-        if (optionsEnded || argument.empty() || argument.front() != '-' || argument == "-") {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        std::string joined;
+        bool hasJoined = false;
+        const ValueOption valueOption = optionsEnded ? ValueOption::None : ValueOptionOf(argument, joined, hasJoined);
+        if (valueOption != ValueOption::None) {
+            if (!hasJoined && i + 1 == arguments.size()) {
+                return Refused("option '" + argument + "' needs a value");
+            }
+            const std::string error = TakeValue(request, valueOption, hasJoined ? joined : arguments[++i]);
+            if (!error.empty()) {
+                return Refused(error);
+            }
+        } else if (optionsEnded || argument.empty() || argument.front() != '-' || argument == "-") {
             positional.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
@@ -69,9 +169,29 @@ CliRequest ParseArguments(const std::vector<std::string>& arguments)
             return request;
         } else if (argument == "--quiet") {
             request.quiet = true;
+        } else if (argument == "--faithful") {
+            request.faithful = true;
+        } else if (argument == "--dump-records") {
+            request.dumpRecords = true;
         } else {
             return Refused("unknown option '" + argument + "'");
         }
+    }
+    const bool frontEndOptions = !request.includeDirs.empty() || !request.defines.empty() ||
+                                 !request.undefines.empty() || request.codePage != 0 || !request.language.empty();
+    if (frontEndOptions && !request.faithful && !request.dumpRecords) {
+        return Refused("-I, -D, -U, --code-page and --language go with --faithful or --dump-records");
+    }
+    if (request.dumpRecords) {
+        if (request.faithful) {
+            return Refused("--dump-records and --faithful do not go together");
+        }
+        if (positional.size() != 1) {
+            return Refused(positional.empty() ? "missing INPUT.rc" : "unexpected argument '" + positional[1] + "'");
+        }
+        request.action = CliAction::Convert;
+        request.inputPath = positional[0];
+        return request;
     }
     if (positional.size() < 2) {
         return Refused(positional.empty() ? "missing INPUT.rc and OUTPUT_DIR" : "missing OUTPUT_DIR");

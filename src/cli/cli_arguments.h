@@ -3,6 +3,7 @@
 // here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,16 +20,25 @@ enum class CliAction {
 struct CliRequest {
     CliAction action = CliAction::UsageError;
     bool quiet = false;
-    std::string inputPath;  // UTF-8
-    std::string outputDir;  // UTF-8, as given
-    std::string error;      // what is wrong, for UsageError
+    bool faithful = false;                 // --faithful: the front end and the faithful conversion
+    bool dumpRecords = false;              // --dump-records: print the front end's records, convert nothing
+    std::vector<std::string> includeDirs;  // -I
+    std::vector<std::string> defines;      // -D NAME[=VALUE]
+    std::vector<std::string> undefines;    // -U NAME
+    std::uint32_t codePage = 0;            // --code-page N; 0: not given
+    std::string language;                  // --language LANG, as given
+    std::string inputPath;                 // UTF-8
+    std::string outputDir;                 // UTF-8, as given
+    std::string error;                     // what is wrong, for UsageError
 };
 
 // The arguments after the program name, as UTF-8 text.
 std::vector<std::string> ArgumentsFromCommandLine(int argc, const char* const* argv);
 
 // Options may stand anywhere before "--"; "--help" and "--version" answer at
-// once, whatever follows them.
+// once, whatever follows them. The options of the front end (-I, -D, -U,
+// --code-page, --language) take their value in the next argument, or joined
+// ("-Iinclude", "--code-page=932").
 CliRequest ParseArguments(const std::vector<std::string>& arguments);
 
 std::string_view HelpText();

@@ -7,6 +7,7 @@
 #include "cli_arguments.h"
 #include "cli_host.h"
 #include "exit_status.h"
+#include "faithful_run.h"
 #include "output_folder.h"
 
 namespace {
@@ -45,10 +46,16 @@ int main(int argc, char* argv[])
         break;
     }
 
+    if (request.dumpRecords) {
+        return RunRecordsDump(request);
+    }
     const PreparedFolder output = PrepareOutputFolder(request.outputDir);
     if (!output.ready) {
         Refuse(output.error, false);
         return kExitUsageOrInput;
+    }
+    if (request.faithful) {
+        return RunFaithfulConversion(request, output.folder);
     }
     CliHost host(request.inputPath, output.folder, request.quiet);
     return ExitStatusOf(morvane::RunConversion(host));

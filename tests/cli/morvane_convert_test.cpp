@@ -106,6 +106,19 @@ TEST_F(MorvaneConvertTest, QuietKeepsProblemsAndSummary)
     EXPECT_EQ(quiet.out, kSummary);
 }
 
+// The mirror script is skipped silently by design, so losing it alone is no
+// failure of the run.
+TEST_F(MorvaneConvertTest, AMirrorThatCannotBeWrittenLeavesTheStatusAtZero)
+{
+    fs::create_directories(work.Path() / "out" / "Two_mirror.rc");
+
+    const ProgramRun run = Run({"--quiet", "Two.rc", "out"});
+
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, kSummary);
+}
+
 TEST_F(MorvaneConvertTest, UnreadableInputStopsBeforeWriting)
 {
     fs::create_directory(work.Path() / "folder.rc");

@@ -5,13 +5,10 @@
 #include <utility>
 
 #include "command/output_location.h"
-#include "forms/output_driver.h"
-#include "forms/output_file.h"
-#include "model/dialog_info.h"
-#include "model/format_text.h"
-#include "reader/mirror_script.h"
-#include "reader/script_reader.h"
-#include "reader/style_flags.h"
+#include "output/disk_folder.h"
+#include "output/format_text.h"
+#include "pipeline/convert_script.h"
+#include "reader/script_file.h"
 
 namespace morvane {
 namespace {
@@ -42,24 +39,20 @@ ConversionResult RunConversion(ConversionHost& host)
     OutputLocation location = SplitOutputFolder(outputFolder);
     const std::string projectName = ProjectNameOf(*inputPath);
 
-    DialogList dialogs;
-    if (!ReadResourceScript(*inputPath, dialogs, host)) {
+    std::string bytes;
+    if (!ReadScriptFile(*inputPath, bytes)) {
         // Going on would write an empty project over whatever the folder holds.
         host.ShowMessage(FormatText(kUnableToOpenInput, {*inputPath}), MessageKind::Problem);
         result.outcome = ConversionOutcome::InputUnreadable;
         return result;
     }
 
-    OutputTarget target{.drive = std::move(location.drive), .directory = std::move(location.directory), .sink = host};
-    WriteMirrorScript(target, projectName, dialogs);
-    DecodeControlStyles(dialogs, host);
-    WriteQtOutput(target, projectName, dialogs);
+    DiskFolder output(std::move(location.drive), std::move(location.directory));
+    const ScriptConversion conversion = ConvertScript(bytes, projectName, output, host);
 
-    // The driver leaves exactly the accepted dialogs in the list, even when
-    // it stopped early, so the count holds in every case.
     result.outcome = ConversionOutcome::Converted;
-    result.dialogsConverted = static_cast<int>(dialogs.size());
-    result.failedFiles = target.failedFiles;
+    result.dialogsConverted = conversion.dialogsConverted;
+    result.failedFiles = conversion.failedFiles;
     host.ShowMessage(FormatText(kDoneSummary, {static_cast<std::int64_t>(result.dialogsConverted)}),
                      MessageKind::Summary);
     return result;

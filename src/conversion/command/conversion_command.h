@@ -37,7 +37,7 @@ enum class ConversionOutcome {
 struct ConversionResult {
     ConversionOutcome outcome = ConversionOutcome::Cancelled;
     int dialogsConverted = 0;  // the count shown in the summary
-    int failedFiles = 0;       // output files that could not be opened or written
+    int failedFiles = 0;       // output files reported as not opened or not written
 };
 
 ConversionResult RunConversion(ConversionHost& host);

@@ -3,8 +3,8 @@
 // form up in the constructor and deletes it in the destructor.
 #pragma once
 
-#include "forms/output_file.h"
 #include "model/dialog_info.h"
+#include "output/output_file.h"
 
 namespace morvane {
 

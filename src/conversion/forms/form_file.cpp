@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "forms/dialog_class.h"
-#include "forms/escape_xml_name.h"
-#include "forms/escape_xml_text.h"
 #include "forms/widget_mapping.h"
+#include "output/escape_xml_name.h"
+#include "output/escape_xml_text.h"
 #include "reader/split_arguments.h"
 
 namespace morvane {

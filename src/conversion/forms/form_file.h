@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "forms/output_file.h"
 #include "model/dialog_info.h"
+#include "output/output_file.h"
 
 namespace morvane {
 

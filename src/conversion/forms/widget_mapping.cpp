@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "forms/escape_xml_name.h"
-#include "forms/escape_xml_text.h"
 #include "forms/form_file.h"
+#include "output/escape_xml_name.h"
+#include "output/escape_xml_text.h"
 #include "reader/style_flags.h"
 
 namespace morvane {

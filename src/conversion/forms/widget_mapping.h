@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "forms/output_file.h"
 #include "model/dialog_info.h"
+#include "output/output_file.h"
 
 namespace morvane {
 

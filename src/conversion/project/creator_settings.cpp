@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "forms/escape_xml_text.h"
+#include "output/escape_xml_text.h"
 #include "project/fixed_text_file.h"
 #include "project/settings_tree.h"
 
@@ -133,7 +133,7 @@ void WriteCreatorSettings(OutputTarget& target, std::string_view projectName)
     if (!file.IsOpen()) {
         return;
     }
-    PrintCreatorSettings(file, target.drive, target.directory, projectName);
+    PrintCreatorSettings(file, target.folder.Drive(), target.folder.Directory(), projectName);
     file.Close();
 }
 

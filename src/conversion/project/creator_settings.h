@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "forms/output_file.h"
+#include "output/output_file.h"
 
 namespace morvane {
 

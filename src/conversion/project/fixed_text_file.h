@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "forms/output_file.h"
+#include "output/output_file.h"
 
 namespace morvane {
 

@@ -2,8 +2,8 @@
 // and a button that opens the selected one.
 #pragma once
 
-#include "forms/output_file.h"
 #include "model/dialog_info.h"
+#include "output/output_file.h"
 
 namespace morvane {
 

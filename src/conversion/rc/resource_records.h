@@ -58,9 +58,9 @@ struct DialogControl {
     std::uint32_t style = 0;  // as the compiler stores it: implicit bits, written bits, NOT applied
     std::uint32_t exStyle = 0;
     std::uint32_t helpId = 0;
-    std::string styleText;             // the style expression as written, if any
-    std::string exStyleText;           // the extended style expression as written, if any
-    std::vector<std::uint8_t> data;    // DIALOGEX control data block
+    std::string styleText;           // the style expression as written, if any
+    std::string exStyleText;         // the extended style expression as written, if any
+    std::vector<std::uint8_t> data;  // DIALOGEX control data block
 };
 
 struct Dialog {
@@ -109,8 +109,8 @@ struct Menu {
 
 struct Accelerator {
     SourceLocation where;
-    std::uint32_t key = 0;   // virtual-key code, or the character for ASCII entries
-    std::string keyText;     // as written: "O", "^C", VK_F1, 65
+    std::uint32_t key = 0;  // virtual-key code, or the character for ASCII entries
+    std::string keyText;    // as written: "O", "^C", VK_F1, 65
     std::uint32_t id = 0;
     std::string idSymbol;
     bool virtKey = false;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "model/format_text.h"
+#include "output/format_text.h"
 #include "reader/field_values.h"
 #include "reader/split_arguments.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/format_text.h"
+#include "output/format_text.h"
 #include "reader/control_statement.h"
 
 namespace morvane {

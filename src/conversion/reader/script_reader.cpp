@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <system_error>
 #include <utility>
 #include <vector>
 
-#include "model/format_text.h"
-#include "model/path_text.h"
+#include "output/format_text.h"
 #include "reader/control_statement.h"
 #include "reader/field_values.h"
 #include "reader/script_lines.h"
@@ -130,41 +126,9 @@ void ReadHeaderLine(DialogInfo& dialog, std::string_view word, std::string_view 
     // EXSTYLE, MENU, CLASS, LANGUAGE and anything else: ignored.
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes)
-{
-    const std::filesystem::path file = PathFromUtf8(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    const auto size = std::filesystem::file_size(file, error);
-    if (!error) {
-        bytes.reserve(static_cast<std::size_t>(size));
-    }
-    std::array<char, 1 << 16> chunk;
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    return !in.bad();
-}
-
 }  // namespace
 
-bool ReadResourceScript(const std::string& path, DialogList& dialogs, ConversionSink& sink)
-{
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
-        return false;
-    }
-    ReadResourceText(bytes, dialogs, sink);
-    return true;
-}
-
-void ReadResourceText(std::string_view bytes, DialogList& dialogs, ConversionSink& sink)
+void ReadResourceScript(std::string_view bytes, DialogList& dialogs, ConversionSink& sink)
 {
     ScriptLineReader lines(bytes);
     ScriptLine line;

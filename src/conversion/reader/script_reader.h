@@ -12,13 +12,8 @@
 
 namespace morvane {
 
-// Appends the dialogs of the script at path (UTF-8 path text). False when the
-// file cannot be read (missing, a folder, unreadable): then the list is
-// unchanged and nothing is reported.
-bool ReadResourceScript(const std::string& path, DialogList& dialogs, ConversionSink& sink);
-
-// The same for a script already in memory, as raw file bytes.
-void ReadResourceText(std::string_view bytes, DialogList& dialogs, ConversionSink& sink);
+// Appends the dialogs of a script, given as the raw bytes of its file.
+void ReadResourceScript(std::string_view bytes, DialogList& dialogs, ConversionSink& sink);
 
 // Converts until a NUL unit, the end of text, or (tested before each unit)
 // 4,096 bytes written; returns the number of bytes appended to out. A valid

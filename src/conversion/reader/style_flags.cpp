@@ -1,6 +1,6 @@
 #include "reader/style_flags.h"
 
-#include "model/format_text.h"
+#include "output/format_text.h"
 
 namespace morvane {
 namespace {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "model/format_text.h"
+#include "output/format_text.h"
 
 namespace morvane {
 namespace {

@@ -275,20 +275,41 @@ TEST_F(ConversionCommandTest, PathsAreUsedAsChosenWhateverTheirLength)
     }
 }
 
-// An input named ".rc" gives an empty project name: the files named from it
-// are still written, as dot files inside the output folder.
-TEST_F(ConversionCommandTest, EmptyProjectNameStillWritesEveryFile)
+// An input named ".rc" gives an empty project name: the project's own files
+// would be hidden dot files, so they are refused and reported; the rest is
+// written.
+TEST_F(ConversionCommandTest, EmptyProjectNameLosesOnlyTheHiddenProjectFiles)
 {
     PrepareRun(".rc", DialogWithButton("IDD_ONE"));
 
     const ConversionResult result = RunConversion(host);
 
     EXPECT_EQ(result.outcome, ConversionOutcome::Converted);
+    EXPECT_EQ(result.failedFiles, 2);
+    const std::vector<std::string> dialogue = host.Dialogue();
+    ASSERT_GE(dialogue.size(), 3u);
+    EXPECT_EQ(dialogue[dialogue.size() - 3], "Problem Unable to open output file " + output.Directory() + ".PRO");
+    EXPECT_EQ(dialogue[dialogue.size() - 2], "Problem Unable to open output file " + output.Directory() + ".pro.user");
+    EXPECT_EQ(dialogue.back(), "Summary Done\n1 dialogs converted");
+    EXPECT_EQ(FilesIn(output.Path()),
+              (std::vector<std::string>{"IDD_ONE.cpp", "IDD_ONE.h", "IDD_ONE.ui", "_mirror.rc", "main.cpp",
+                                        "mainwindow.cpp", "mainwindow.h", "mainwindow.ui"}));
+}
+
+// The mirror script is skipped without a word when it cannot be written, so
+// it does not count as a failed file either.
+TEST_F(ConversionCommandTest, AMirrorThatCannotBeWrittenFailsNothing)
+{
+    PrepareRun("Busy.rc", DialogWithButton("IDD_ONE"));
+    fs::create_directory(output.Path() / "Busy_mirror.rc");
+
+    const ConversionResult result = RunConversion(host);
+
+    EXPECT_EQ(result.outcome, ConversionOutcome::Converted);
     EXPECT_EQ(result.failedFiles, 0);
-    EXPECT_EQ(host.calls.back().what, "Summary Done\n1 dialogs converted");
-    for (const char* file : {".PRO", ".pro.user", "_mirror.rc", "mainwindow.cpp", "IDD_ONE.ui"}) {
-        EXPECT_TRUE(fs::exists(output.Path() / file)) << file;
-    }
+    EXPECT_EQ(host.Dialogue().back(), "Summary Done\n1 dialogs converted");
+    EXPECT_EQ(host.FirstCall("Problem"), nullptr);
+    EXPECT_TRUE(fs::exists(output.Path() / "Busy.PRO"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/form_file.h"
+#include "output/disk_folder.h"
 #include "support/test_support.h"
 
 namespace morvane {
@@ -21,7 +22,8 @@ TEST(WriteDialogFiles, AClassFileThatCannotBeOpenedLeavesTheOtherWritten)
     for (const auto& c : cases) {
         test::ScratchFolder folder;
         test::RecordingSink sink;
-        OutputTarget target{"", folder.Directory(), sink};
+        DiskFolder disk("", folder.Directory());
+        OutputTarget target{disk, sink};
         std::filesystem::create_directory(folder.Path() / ("IDD_X" + c.blocked));
         DialogInfo dialog;
         dialog.name = "IDD_X";

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "output/disk_folder.h"
+#include "output/memory_folder.h"
 #include "reader/style_flags.h"
 #include "support/test_support.h"
 
@@ -151,7 +153,8 @@ TEST(WriteDialogFiles, FixtureMatchesHandCheckedFiles)
 {
     test::ScratchFolder folder;
     test::RecordingSink sink;
-    OutputTarget target{"", folder.Directory(), sink};
+    DiskFolder disk("", folder.Directory());
+    OutputTarget target{disk, sink};
     DialogList dialogs = FixtureDialogs();
     for (auto& dialog : dialogs) {
         EXPECT_TRUE(WriteDialogFiles(target, dialog)) << dialog.name;
@@ -172,14 +175,13 @@ TEST(WriteDialogFiles, FixtureMatchesHandCheckedFiles)
 std::string WrittenHeader(const DialogInfo& dialog)
 {
     test::RecordingSink sink;
-    std::map<std::string, std::string> files;
-    OutputTarget target{"", "/memory/", sink};
-    target.memoryFiles = &files;
+    MemoryFolder memory;
+    OutputTarget target{memory, sink};
     {
         OutputFile file(target, "head", ".ui");
         WriteFormHeader(file, dialog);
     }
-    return files["/memory/head.ui"];
+    return memory.files["head.ui"];
 }
 
 TEST(WriteFormHeader, TitleIsTheCleanedEscapedCaptionOrTheName)
@@ -233,7 +235,8 @@ TEST(WriteDialogFiles, NamesWithMarkupOrQuotesStayWellFormed)
 {
     test::ScratchFolder folder;
     test::RecordingSink sink;
-    OutputTarget target{"", folder.Directory(), sink};
+    DiskFolder disk("", folder.Directory());
+    OutputTarget target{disk, sink};
     DialogInfo dialog;
     dialog.name = "Q\"1&<2>";
     dialog.width = 10;
@@ -261,7 +264,8 @@ TEST(WriteDialogFiles, FormThatCannotBeOpenedStopsTheDialog)
 {
     test::ScratchFolder folder;
     test::RecordingSink sink;
-    OutputTarget target{"", folder.Directory(), sink};
+    DiskFolder disk("", folder.Directory());
+    OutputTarget target{disk, sink};
     std::filesystem::create_directory(folder.Path() / "IDD_X.ui");
     DialogInfo dialog;
     dialog.name = "IDD_X";

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "output/memory_folder.h"
 #include "reader/style_flags.h"
 #include "support/test_support.h"
 
@@ -16,8 +16,6 @@ namespace {
 // Runs one writer against an in-memory file and returns what it wrote.
 class MemoryForm {
 public:
-    MemoryForm() { target_.memoryFiles = &files_; }
-
     template <typename Writer>
     std::string Write(Writer writer)
     {
@@ -25,14 +23,14 @@ public:
             OutputFile file(target_, "form", ".ui");
             writer(file);
         }
-        return files_["/memory/form.ui"];
+        return memory_.files["form.ui"];
     }
 
     test::RecordingSink sink;
 
 private:
-    std::map<std::string, std::string> files_;
-    OutputTarget target_{"", "/memory/", sink};
+    MemoryFolder memory_;
+    OutputTarget target_{memory_, sink};
 };
 
 constexpr const char* kLabelTail =

@@ -67,10 +67,11 @@ TEST(WriteCreatorSettings, EscapesTheFolderAndProjectNameInEverySubstitutedLine)
 {
     ProjectOutput output;
     std::filesystem::create_directory(output.folder.Path() / "R&D <1>");
-    output.target.directory = output.folder.Directory() + "R&D <1>/";
+    DiskFolder inner("", output.folder.Directory() + "R&D <1>/");
+    OutputTarget target{inner, output.sink};
     const std::string directory = output.folder.Directory() + "R&amp;D &lt;1&gt;/";
 
-    WriteCreatorSettings(output.target, "A&B");
+    WriteCreatorSettings(target, "A&B");
 
     // The file name itself is not escaped.
     const std::string written = test::ReadWholeFile(output.folder.Path() / "R&D <1>" / "A&B.pro.user");

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/output_file.h"
 #include "model/dialog_info.h"
+#include "output/disk_folder.h"
+#include "output/output_file.h"
 #include "support/test_support.h"
 
 namespace morvane::test {
@@ -14,7 +15,8 @@ namespace morvane::test {
 struct ProjectOutput {
     ScratchFolder folder;
     RecordingSink sink;
-    OutputTarget target{"", folder.Directory(), sink};
+    DiskFolder disk{"", folder.Directory()};
+    OutputTarget target{disk, sink};
 
     std::string Read(const std::string& fileName) const { return ReadWholeFile(folder.Path() / fileName); }
 };

@@ -53,13 +53,20 @@ TEST(ProjectWriters, AFileThatCannotBeOpenedIsReportedAndTheOthersAreWritten)
     }
 }
 
-TEST(ProjectWriters, AnEmptyProjectNameStillGetsEveryFile)
+// An input named ".rc" gives an empty project name: its own two files would
+// be hidden, so they are refused like any file that cannot be opened.
+TEST(ProjectWriters, AnEmptyProjectNameLosesOnlyItsOwnTwoFiles)
 {
     ProjectOutput output;
     WriteAllProjectFiles(output.target, "", {});
 
-    EXPECT_TRUE(output.sink.messages.empty());
-    for (const char* written : {".PRO", ".pro.user", "mainwindow.ui", "mainwindow.cpp", "mainwindow.h", "main.cpp"}) {
+    ASSERT_EQ(output.sink.messages.size(), 2u);
+    EXPECT_EQ(output.sink.messages[0].text, "Unable to open output file " + output.folder.Directory() + ".PRO");
+    EXPECT_EQ(output.sink.messages[1].text, "Unable to open output file " + output.folder.Directory() + ".pro.user");
+    EXPECT_EQ(output.target.failedFiles, 2);
+    EXPECT_FALSE(std::filesystem::exists(output.folder.Path() / ".PRO"));
+    EXPECT_FALSE(std::filesystem::exists(output.folder.Path() / ".pro.user"));
+    for (const char* written : {"mainwindow.ui", "mainwindow.cpp", "mainwindow.h", "main.cpp"}) {
         EXPECT_FALSE(output.Read(written).empty()) << written;
     }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "reader/script_file.h"
 #include "reader/script_reader.h"
 #include "reader_test_support.h"
 #include "support/test_support.h"
@@ -23,7 +24,9 @@ test::ReadOutcome ReadCorpusScript(const std::string& name)
     if (!std::filesystem::exists(path)) {
         return outcome;
     }
-    EXPECT_TRUE(ReadResourceScript(path.string(), outcome.dialogs, outcome.sink)) << name;
+    std::string bytes;
+    EXPECT_TRUE(ReadScriptFile(path.string(), bytes)) << name;
+    ReadResourceScript(bytes, outcome.dialogs, outcome.sink);
     return outcome;
 }
 

@@ -53,7 +53,7 @@ inline void ExpectStoredRecordsAreSound(const DialogList& dialogs)
 inline ReadOutcome ReadScriptText(const std::string& bytes)
 {
     ReadOutcome outcome;
-    ReadResourceText(bytes, outcome.dialogs, outcome.sink);
+    ReadResourceScript(bytes, outcome.dialogs, outcome.sink);
     return outcome;
 }
 

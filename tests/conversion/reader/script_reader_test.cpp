@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "model/path_text.h"
 #include "reader_test_support.h"
 #include "script_bytes.h"
 #include "support/test_support.h"
@@ -186,7 +183,7 @@ TEST(ScriptReader, AppendsToTheListAndReportsTheTotalLast)
     test::ReadOutcome outcome;
     outcome.dialogs.resize(1);
     outcome.dialogs[0].name = "EARLIER";
-    ReadResourceText(std::string("IDD_X DIALOG 1,2,3,4\n") + kBody, outcome.dialogs, outcome.sink);
+    ReadResourceScript(std::string("IDD_X DIALOG 1,2,3,4\n") + kBody, outcome.dialogs, outcome.sink);
     ASSERT_EQ(outcome.dialogs.size(), 2u);
     EXPECT_EQ(outcome.dialogs[0].name, "EARLIER");
     EXPECT_EQ(outcome.dialogs[1].name, "IDD_X");
@@ -241,44 +238,6 @@ TEST(ScriptReader, CharactersBeyondTheBmpBecomeFourByteSequences)
     EXPECT_EQ(outcome.dialogs[0].controls[0].text,
               "a\xED\xA0\xBD"
               "b\xF0\x90\x90\x80");
-}
-
-TEST(ReadResourceScript, ReadsAFileByItsUtf8Path)
-{
-    test::ScratchFolder folder;
-    const std::string path = folder.Directory() + "\xD0\x94\xD0\xB8\xD0\xB0\xD0\xBB\xD0\xBE\xD0\xB3 1.rc";
-    test::WriteWholeFile(
-        PathFromUtf8(path),
-        test::Utf16LeWithMark(u"IDD_F DIALOG 1, 2, 3, 4\r\nBEGIN\r\nLTEXT \"f\",IDC_F,1,2,3,4\r\nEND\r\n"));
-    DialogList dialogs(1);
-    test::RecordingSink sink;
-    EXPECT_TRUE(ReadResourceScript(path, dialogs, sink));
-    ASSERT_EQ(dialogs.size(), 2u);
-    EXPECT_EQ(dialogs[1].name, "IDD_F");
-    EXPECT_EQ(sink.diagnostics, std::vector<std::string>{"\nTotal dialogs 1\n"});
-}
-
-TEST(ReadResourceScript, AnInputThatCannotBeReadChangesNothing)
-{
-    test::ScratchFolder folder;
-    const std::filesystem::path locked = folder.Path() / "locked.rc";
-    test::WriteWholeFile(locked, "IDD_X DIALOG 1,2,3,4\nBEGIN\nLTEXT \"a\",IDC_A,1,2,3,4\nEND\n");
-    std::filesystem::permissions(locked, std::filesystem::perms::none);
-    std::vector<std::string> paths = {folder.Directory() + "missing.rc", folder.Directory(), folder.Path().string()};
-    // A privileged user reads any file; then the locked file proves nothing.
-    if (!std::ifstream(locked)) {
-        paths.push_back(locked.string());
-    }
-    for (const std::string& path : paths) {
-        DialogList dialogs(1);
-        dialogs[0].name = "KEPT";
-        test::RecordingSink sink;
-        EXPECT_FALSE(ReadResourceScript(path, dialogs, sink)) << path;
-        ASSERT_EQ(dialogs.size(), 1u) << path;
-        EXPECT_EQ(dialogs[0].name, "KEPT");
-        EXPECT_TRUE(sink.diagnostics.empty()) << path;
-        EXPECT_TRUE(sink.messages.empty()) << path;
-    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "_100.h"
 #include "ui__100.h"
-_100::_100(QWidget* parent) : QDialog(parent), ui(new Ui::_100)
+_100::_100(QWidget *parent) :
+	QDialog(parent),
+	ui(new Ui::_100)
 {
-    ui->setupUi(this);
+	ui->setupUi(this);
 }
 _100::~_100()
 {
-    delete ui;
+	delete ui;
 }
-void _100::on_pushButton_clicked() {}
+void _100::on_pushButton_clicked()
+{
+}

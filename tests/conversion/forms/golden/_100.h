@@ -4,16 +4,16 @@
 namespace Ui {
 class _100;
 }
-class _100 : public QDialog {
-    Q_OBJECT
+class _100 : public QDialog
+{
+	Q_OBJECT
 
 public:
-    explicit _100(QWidget* parent = nullptr);
-    ~_100();
+	explicit _100(QWidget *parent = nullptr);
+	~_100();
 private slots:
-    void on_pushButton_clicked();
-
+	void on_pushButton_clicked();
 private:
-    Ui::_100* ui;
+	Ui::_100 *ui;
 };
-#endif  // _100_H
+#endif // _100_H

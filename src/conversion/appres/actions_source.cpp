@@ -1,0 +1,323 @@
+#include "appres/actions_source.h"
+
+#include "appres/cpp_text.h"
+#include "appres/resource_names.h"
+#include "appres/strings_source.h"
+
+namespace morvane::appres {
+
+namespace {
+
+bool UsesStrings(const ActionModel& model)
+{
+    for (const CommandAction& action : model.actions) {
+        if (action.hasPrompt) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UsesStrips(const ActionModel& model)
+{
+    for (const CommandAction& action : model.actions) {
+        if (action.toolbar >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string KeySequence(const std::string& keys)
+{
+    return "QKeySequence::fromString(" + QStringExpression(keys) + ", QKeySequence::PortableText)";
+}
+
+std::string ToolbarObjectName(const std::string& name)
+{
+    return "toolBar" + ActionName(name, 0).substr(std::string("action").size());
+}
+
+// An action's text when no menu item gives it: the tool tip, else the prompt, else the id.
+std::string ActionText(const CommandAction& action)
+{
+    if (action.fromMenu) {
+        return "tr(" + CppStringLiteral(action.text) + ")";
+    }
+    if (action.hasTip) {
+        return "tipOf(" + std::to_string(action.id) + ")";
+    }
+    if (action.hasPrompt) {
+        return "promptOf(" + std::to_string(action.id) + ")";
+    }
+    return QStringExpression(action.idSymbol);
+}
+
+void WriteAction(std::string& out, const CommandAction& action, const ActionModel& model)
+{
+    const std::string& n = action.name;
+    out += "    " + n + " = new QAction(" + ActionText(action) + ", this);\n";
+    out += "    " + n + "->setObjectName(" + QStringExpression(n) + ");\n";
+    if (action.shortcuts.size() == 1) {
+        out += "    " + n + "->setShortcut(" + KeySequence(action.shortcuts.front()) + ");\n";
+    } else if (!action.shortcuts.empty()) {
+        out += "    " + n + "->setShortcuts(QList<QKeySequence>{";
+        for (std::size_t i = 0; i < action.shortcuts.size(); ++i) {
+            out += (i == 0 ? "" : ", ") + KeySequence(action.shortcuts[i]);
+        }
+        out += "});\n";
+    }
+    if (action.hasPrompt) {
+        out += "    " + n + "->setStatusTip(promptOf(" + std::to_string(action.id) + "));\n";
+    }
+    if (action.hasTip) {
+        out += "    " + n + "->setToolTip(tipOf(" + std::to_string(action.id) + "));\n";
+    }
+    if (action.toolbar >= 0) {
+        const ToolbarModel& toolbar = model.toolbars[static_cast<std::size_t>(action.toolbar)];
+        out += "    " + n + "->setIcon(stripIcon(strip" + std::to_string(action.toolbar) + ", " +
+               std::to_string(action.image) + ", " + std::to_string(toolbar.buttonWidth) + ", " +
+               std::to_string(toolbar.buttonHeight) + "));\n";
+    }
+    if (action.checkable) {
+        out += "    " + n + "->setCheckable(true);\n";
+    }
+    if (action.checked) {
+        out += "    " + n + "->setChecked(true);\n";
+    }
+    if (action.disabled) {
+        out += "    " + n + "->setEnabled(false);\n";
+    }
+}
+
+class MenuWriter {
+public:
+    MenuWriter(std::string& out, const ActionModel& model) : out_(out), model_(model) {}
+
+    void Write(const std::vector<MenuEntry>& entries, const std::string& target, const std::string& indent)
+    {
+        for (const MenuEntry& entry : entries) {
+            switch (entry.kind) {
+            case MenuEntry::Kind::Separator:
+                out_ += indent + target + "->addSeparator();\n";
+                break;
+            case MenuEntry::Kind::Command:
+                out_ += indent + target + "->addAction(actions." + model_.actions[entry.action].name + ");\n";
+                break;
+            case MenuEntry::Kind::Popup: {
+                const std::string menu = "menu" + std::to_string(++count_);
+                out_ += indent + "QMenu* " + menu + " = " + target + "->addMenu(ApplicationActions::tr(" +
+                        CppStringLiteral(entry.text) + "));\n";
+                if (entry.disabled) {
+                    out_ += indent + menu + "->menuAction()->setEnabled(false);\n";
+                }
+                Write(entry.children, menu, indent);
+                break;
+            }
+            }
+        }
+    }
+
+private:
+    std::string& out_;
+    const ActionModel& model_;
+    int count_ = 0;
+};
+
+const char* const kStripHelpers =
+    "// Tool bar strips paint the button face light grey, which Windows shows\n"
+    "// in the face colour: here it becomes transparent.\n"
+    "QPixmap toolbarStrip(const QString& path)\n"
+    "{\n"
+    "    QPixmap strip(path);\n"
+    "    if (!strip.isNull())\n"
+    "        strip.setMask(strip.createMaskFromColor(QColor(192, 192, 192)));\n"
+    "    return strip;\n"
+    "}\n"
+    "\n"
+    "QIcon stripIcon(const QPixmap& strip, int index, int width, int height)\n"
+    "{\n"
+    "    return QIcon(strip.copy(index * width, 0, width, height));\n"
+    "}\n"
+    "\n";
+
+const char* const kStringHelpers =
+    "// A command's string holds its status-bar prompt, then after a line break its tool tip.\n"
+    "QString promptOf(unsigned id)\n"
+    "{\n"
+    "    return ApplicationStrings::text(id).section(QLatin1Char('\\n'), 0, 0);\n"
+    "}\n"
+    "\n"
+    "QString tipOf(unsigned id)\n"
+    "{\n"
+    "    return ApplicationStrings::text(id).section(QLatin1Char('\\n'), 1, 1);\n"
+    "}\n"
+    "\n";
+
+const char* const kAttachMenuBar =
+    "void ApplicationActions::attachMenuBar(QWidget* window, const QString& menuName)\n"
+    "{\n"
+    "    auto* actions = new ApplicationActions(window);\n"
+    "    auto* bar = new QMenuBar(window);\n"
+    "    actions->fillMenuBar(bar, menuName);\n"
+    "    // Windows puts a dialog's menu above the area its controls are placed in.\n"
+    "    const int barHeight = bar->sizeHint().height();\n"
+    "    const auto children = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);\n"
+    "    for (QWidget* child : children) {\n"
+    "        if (child != bar)\n"
+    "            child->move(child->x(), child->y() + barHeight);\n"
+    "    }\n"
+    "    if (window->maximumHeight() < QWIDGETSIZE_MAX)\n"
+    "        window->setMaximumHeight(window->maximumHeight() + barHeight);\n"
+    "    if (window->minimumHeight() > 0)\n"
+    "        window->setMinimumHeight(window->minimumHeight() + barHeight);\n"
+    "    window->resize(window->width(), window->height() + barHeight);\n"
+    "    bar->setGeometry(0, 0, window->width(), barHeight);\n"
+    "}\n";
+
+}  // namespace
+
+std::string ActionsHeaderText(const ActionModel& model)
+{
+    std::string out =
+        "// The application's commands, menus and tool bars, converted from its resource script.\n"
+        "#pragma once\n"
+        "\n"
+        "#include <QList>\n"
+        "#include <QObject>\n"
+        "#include <QString>\n"
+        "\n"
+        "class QAction;\n"
+        "class QMenu;\n"
+        "class QMenuBar;\n"
+        "class QToolBar;\n"
+        "class QWidget;\n"
+        "\n"
+        "class ApplicationActions : public QObject\n"
+        "{\n"
+        "    Q_OBJECT\n"
+        "\n"
+        "public:\n"
+        "    explicit ApplicationActions(QObject* parent = nullptr);\n"
+        "\n"
+        "    // Menus and tool bars by their name in the script (\"IDR_MAINFRAME\", \"130\").\n"
+        "    void fillMenuBar(QMenuBar* bar, const QString& menuName) const;\n"
+        "    QMenu* createMenu(const QString& menuName, QWidget* parent) const;\n"
+        "    QToolBar* createToolBar(const QString& toolbarName, QWidget* parent) const;\n"
+        "    QList<QAction*> allActions() const;\n"
+        "\n"
+        "    // Gives a dialog the menu its template names, above its controls.\n"
+        "    static void attachMenuBar(QWidget* window, const QString& menuName);\n";
+    if (!model.actions.empty()) {
+        out += "\n";
+    }
+    for (const CommandAction& action : model.actions) {
+        out += "    QAction* " + action.name + " = nullptr;\n";
+    }
+    out += "};\n";
+    return out;
+}
+
+std::string ActionsSourceText(const ActionModel& model)
+{
+    const bool strings = UsesStrings(model);
+    const bool strips = UsesStrips(model);
+    std::string out = "#include \"" + std::string(kActionsHeaderName) + "\"\n\n";
+    out += "#include <QAction>\n";
+    if (strips) {
+        out += "#include <QBitmap>\n#include <QColor>\n#include <QIcon>\n";
+    }
+    out += "#include <QKeySequence>\n#include <QMenu>\n#include <QMenuBar>\n";
+    if (strips) {
+        out += "#include <QPixmap>\n";
+    }
+    out += "#include <QToolBar>\n";
+    if (strings) {
+        out += "\n#include \"" + std::string(kStringsHeaderName) + "\"\n";
+    }
+    out += "\nnamespace {\n\n";
+    if (strips) {
+        out += kStripHelpers;
+    }
+    if (strings) {
+        out += kStringHelpers;
+    }
+    for (std::size_t m = 0; m < model.menus.size(); ++m) {
+        out += "// " + model.menus[m].name + "\n";
+        out += "template <typename Target>\n";
+        out += "void fillMenu" + std::to_string(m) + "(const ApplicationActions& actions, Target* target)\n{\n";
+        if (model.menus[m].entries.empty()) {
+            out += "    Q_UNUSED(actions);\n    Q_UNUSED(target);\n";
+        }
+        MenuWriter(out, model).Write(model.menus[m].entries, "target", "    ");
+        out += "}\n\n";
+    }
+    out += "template <typename Target>\n";
+    out += "bool fillNamedMenu(const ApplicationActions& actions, Target* target, const QString& menuName)\n{\n";
+    if (model.menus.empty()) {
+        out += "    Q_UNUSED(actions);\n    Q_UNUSED(target);\n    Q_UNUSED(menuName);\n";
+    }
+    for (std::size_t m = 0; m < model.menus.size(); ++m) {
+        out += "    if (menuName == " + QStringExpression(model.menus[m].name) + ") {\n";
+        out += "        fillMenu" + std::to_string(m) + "(actions, target);\n";
+        out += "        return true;\n    }\n";
+    }
+    out += "    return false;\n}\n\n}  // namespace\n\n";
+
+    out += "ApplicationActions::ApplicationActions(QObject* parent)\n    : QObject(parent)\n{\n";
+    for (std::size_t t = 0; t < model.toolbars.size(); ++t) {
+        bool used = false;
+        for (const CommandAction& action : model.actions) {
+            used = used || action.toolbar == static_cast<int>(t);
+        }
+        if (used) {
+            out += "    const QPixmap strip" + std::to_string(t) + " = toolbarStrip(" +
+                   QStringExpression(model.toolbars[t].stripPath) + ");\n";
+        }
+    }
+    for (std::size_t a = 0; a < model.actions.size(); ++a) {
+        if (a > 0 || strips) {
+            out += "\n";
+        }
+        WriteAction(out, model.actions[a], model);
+    }
+    out += "}\n\n";
+
+    out += "void ApplicationActions::fillMenuBar(QMenuBar* bar, const QString& menuName) const\n{\n";
+    out += "    fillNamedMenu(*this, bar, menuName);\n}\n\n";
+    out += "QMenu* ApplicationActions::createMenu(const QString& menuName, QWidget* parent) const\n{\n";
+    out += "    auto* menu = new QMenu(parent);\n";
+    out += "    if (!fillNamedMenu(*this, menu, menuName)) {\n";
+    out += "        delete menu;\n        return nullptr;\n    }\n";
+    out += "    return menu;\n}\n\n";
+
+    out += "QToolBar* ApplicationActions::createToolBar(const QString& toolbarName, QWidget* parent) const\n{\n";
+    if (model.toolbars.empty()) {
+        out += "    Q_UNUSED(toolbarName);\n    Q_UNUSED(parent);\n";
+    }
+    for (std::size_t t = 0; t < model.toolbars.size(); ++t) {
+        const ToolbarModel& toolbar = model.toolbars[t];
+        out += "    if (toolbarName == " + QStringExpression(toolbar.name) + ") {\n";
+        out += "        auto* bar = new QToolBar(" +
+               (t == 0 ? std::string("tr(\"Standard\")") : QStringExpression(toolbar.name)) + ", parent);\n";
+        out += "        bar->setObjectName(" + QStringExpression(ToolbarObjectName(toolbar.name)) + ");\n";
+        out += "        bar->setIconSize(QSize(" + std::to_string(toolbar.buttonWidth) + ", " +
+               std::to_string(toolbar.buttonHeight) + "));\n";
+        for (const ToolbarEntry& entry : toolbar.entries) {
+            if (entry.separator) {
+                out += "        bar->addSeparator();\n";
+            } else {
+                out += "        bar->addAction(" + model.actions[entry.action].name + ");\n";
+            }
+        }
+        out += "        return bar;\n    }\n";
+    }
+    out += "    return nullptr;\n}\n\n";
+
+    out += "QList<QAction*> ApplicationActions::allActions() const\n{\n";
+    out += "    return findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);\n}\n\n";
+    out += kAttachMenuBar;
+    return out;
+}
+
+}  // namespace morvane::appres

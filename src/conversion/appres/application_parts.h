@@ -1,0 +1,132 @@
+// The parts of a converted application beyond its dialogs: actions, menus,
+// tool bars, string lookup, resource files, version and translations. They
+// are built from the front end's records as generated files plus the lists
+// and code snippets the faithful project writer places; nothing here writes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rc/front_end.h"
+#include "rc/resource_records.h"
+
+namespace morvane::appres {
+
+// The generated code (Qt 5.15 and Qt 6):
+//   class ApplicationActions : public QObject   (application_actions.h)
+//       one QAction* member per command id, named by ActionName(), each with
+//       that objectName; tr() context "ApplicationActions";
+//       void fillMenuBar(QMenuBar*, const QString& menuName) const;
+//       QMenu* createMenu(const QString& menuName, QWidget* parent) const;
+//       QToolBar* createToolBar(const QString& toolbarName, QWidget* parent) const;
+//       static void attachMenuBar(QWidget* window, const QString& menuName);
+//   class ApplicationStrings                    (application_strings.h)
+//       static QString text(unsigned id);  // the string table, tr() context "ApplicationStrings"
+// Menus and tool bars are known by their name as written ("IDR_MAINFRAME", "130").
+
+struct ApplicationOptions {
+    std::string projectName;               // base of the .qrc and .ts names, e.g. "wordpad"
+    std::string scriptFolder;              // resource files are looked up here first...
+    std::vector<std::string> includeDirs;  // ...then in the -I folders, in order
+    std::string menuName;                  // --menu NAME; empty: IDR_MAINFRAME, else the first MENU
+    // --language; without it the main menu's language, else the first dialog's.
+    std::optional<rc::LanguageId> primaryLanguage;
+    // The translation context of each dialog's form (the <class> of its .ui),
+    // by the dialog's name as written (NameOrId::symbol). Dialogs not listed
+    // get no entries in the .ts files. Forms must carry the texts as decoded.
+    std::map<std::string, std::string> dialogContexts;
+};
+
+// One file to write into the output folder. `name` is a plain file name
+// (no folder part), safe to write; `contents` holds text or raw bytes.
+struct GeneratedFile {
+    std::string name;
+    std::string contents;
+    bool binary = false;  // copied resource file: write byte for byte
+};
+
+// A picture the forms can show (ICON, BITMAP, CURSOR, PNG...), as the .qrc
+// lists it.
+struct ResourcePicture {
+    std::string type;          // "ICON", "BITMAP", ...
+    rc::NameOrId name;         // the resource's name
+    std::string resourcePath;  // ":/app_icon.ico", for a QPixmap/QIcon or a form's <pixmap>
+};
+
+// The items DLGINIT gives one combo or list box.
+struct ControlItems {
+    rc::NameOrId dialog;  // the dialog's name
+    std::int32_t controlId = 0;
+    std::vector<std::string> items;  // in order, UTF-8
+};
+
+// A dialog with a MENU statement: the menu its window shows.
+struct DialogMenu {
+    rc::NameOrId dialog;   // the dialog's name
+    std::string menuName;  // the menu's name as the generated code knows it
+    std::string setup;     // statements for the dialog's constructor, after setupUi(this)
+    std::string include;   // the include line its .cpp needs for them
+};
+
+struct ApplicationParts {
+    // application_actions.h/.cpp, application_strings.h/.cpp, <project>.qrc,
+    // <project>_<lang>.ts, copied resource files.
+    std::vector<GeneratedFile> files;
+
+    // What the project must list (file names as in `files`).
+    std::vector<std::string> sources;       // .cpp
+    std::vector<std::string> headers;       // .h
+    std::vector<std::string> resources;     // .qrc
+    std::vector<std::string> translations;  // .ts; CMake: qt_add_translations, qmake:
+                                            // TRANSLATIONS + CONFIG += lrelease embed_translations.
+                                            // main.cpp looks for the .qm under ":/i18n", then
+                                            // beside the executable.
+
+    // main.cpp: include lines ("#include <QTranslator>") and statements to run
+    // right after the QApplication is made, before any window (name, version,
+    // organisation, window icon, translator). They use no variable of main().
+    std::vector<std::string> mainIncludes;
+    std::string mainSetup;
+
+    // The main window (a QMainWindow subclass): include lines for its .cpp and
+    // statements for its constructor, using `this` (menu bar, tool bar, every
+    // action's shortcut on the window, window title). They leave the central
+    // widget alone.
+    std::vector<std::string> windowIncludes;
+    std::string windowSetup;
+
+    // From VERSIONINFO; empty when the script has none.
+    std::string applicationName;
+    std::string organizationName;
+    std::string version;  // "1.2.3.4": the project's VERSION and the application's version
+
+    std::string mainMenuName;  // the menu the main window shows; empty when none
+    std::vector<DialogMenu> dialogMenus;
+    std::vector<ControlItems> controlItems;
+    std::vector<ResourcePicture> pictures;
+
+    std::vector<rc::Diagnostic> diagnostics;  // locations index the records' files
+};
+
+// Builds every part from the records. Resource files are read through `files`
+// (the same seam the front end reads through). Never throws; what cannot be
+// carried over is in the diagnostics.
+ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const ApplicationOptions& options,
+                                       rc::SourceFiles& files);
+
+// The DLGINIT items of one control, or null when it has none. `dialog` is the
+// dialog's name as the records give it.
+const std::vector<std::string>* FindControlItems(const ApplicationParts& parts, const rc::NameOrId& dialog,
+                                                 std::int32_t controlId);
+
+// The picture copied for a resource of `type` ("ICON", "BITMAP", ...) named
+// `name` (as a control's text or a dialog's ICON gives it), or null.
+const ResourcePicture* FindPicture(const ApplicationParts& parts, const std::string& type, const rc::NameOrId& name);
+
+// The menu a dialog shows through its MENU statement, or null.
+const DialogMenu* FindDialogMenu(const ApplicationParts& parts, const rc::NameOrId& dialog);
+
+}  // namespace morvane::appres

@@ -1,0 +1,219 @@
+#include "appres/command_actions.h"
+
+#include <set>
+
+#include "appres/key_sequences.h"
+#include "appres/resource_names.h"
+
+namespace morvane::appres {
+
+namespace {
+
+// MENU options and MENUEX types and states that Qt menus do not have.
+struct IgnoredMenuFlag {
+    bool menuEx;
+    bool state;  // MENUEX: in the state field, else the type field
+    std::uint32_t mask;
+    const char* message;
+};
+
+const IgnoredMenuFlag kIgnoredMenuFlags[] = {
+    {false, false, 0x0040, "MENUBREAK ignored: Qt menus have no columns"},
+    {false, false, 0x0020, "MENUBARBREAK ignored: Qt menus have no columns"},
+    {false, false, 0x4000, "HELP ignored: Qt menu bars keep their menus together"},
+    {true, false, 0x0040, "MFT_MENUBREAK ignored: Qt menus have no columns"},
+    {true, false, 0x0020, "MFT_MENUBARBREAK ignored: Qt menus have no columns"},
+    {true, false, 0x4000, "MFT_RIGHTJUSTIFY ignored: Qt menu bars keep their menus together"},
+    {true, false, 0x0004, "MFT_BITMAP ignored: the item is shown as text"},
+    {true, false, 0x0100, "MFT_OWNERDRAW ignored: the item is shown as text"},
+    {true, true, 0x1000, "MFS_DEFAULT ignored: Qt menus have no default item"},
+};
+
+constexpr std::uint32_t kMenuGrayed = 0x0001;
+constexpr std::uint32_t kMenuInactive = 0x0002;
+constexpr std::uint32_t kMenuChecked = 0x0008;
+constexpr std::uint32_t kMenuExGrayed = 0x0003;
+constexpr std::uint32_t kMenuExChecked = 0x0008;
+constexpr std::uint32_t kMenuExRadioCheck = 0x0200;
+constexpr std::uint32_t kMenuExSeparator = 0x0800;
+
+class ModelBuilder {
+public:
+    ModelBuilder(const ActionSources& sources, std::vector<rc::Diagnostic>& diagnostics)
+        : sources_(sources), diagnostics_(diagnostics)
+    {
+    }
+
+    ActionModel Build()
+    {
+        for (const rc::Menu* menu : sources_.menus) {
+            MenuModel model;
+            model.name = ResourceName(menu->name);
+            for (const rc::MenuItem& item : menu->items) {
+                model.entries.push_back(Entry(item, menu->isEx));
+            }
+            model_.menus.push_back(std::move(model));
+        }
+        for (const rc::AcceleratorTable* table : sources_.accelerators) {
+            for (const rc::Accelerator& accelerator : table->entries) {
+                AddAccelerator(accelerator);
+            }
+        }
+        for (std::size_t t = 0; t < sources_.toolbars.size(); ++t) {
+            AddToolbar(sources_.toolbars[t], static_cast<int>(t));
+        }
+        for (std::size_t a = 0; a < model_.actions.size(); ++a) {
+            CommandAction& action = model_.actions[a];
+            auto found = menuShortcuts_.find(a);
+            if (action.shortcuts.empty() && found != menuShortcuts_.end()) {
+                ClaimShortcut(a, found->second.first, found->second.second);
+            }
+            auto text = sources_.strings.find(action.id);
+            if (action.id != 0 && text != sources_.strings.end()) {
+                action.hasPrompt = true;
+                action.hasTip = text->second.find('\n') != std::string::npos;
+            }
+        }
+        return std::move(model_);
+    }
+
+private:
+    std::size_t ActionFor(std::uint32_t id, const std::string& symbol)
+    {
+        // Items without a command id (0) are each their own action.
+        if (id != 0) {
+            auto found = byId_.find(id);
+            if (found != byId_.end()) {
+                return found->second;
+            }
+        }
+        CommandAction action;
+        action.id = id;
+        action.idSymbol = symbol.empty() ? std::to_string(id) : symbol;
+        const std::string base = ActionName(symbol, id);
+        action.name = base;
+        for (int n = 2; !names_.insert(action.name).second; ++n) {
+            action.name = base + "_" + std::to_string(n);
+        }
+        model_.actions.push_back(std::move(action));
+        const std::size_t index = model_.actions.size() - 1;
+        if (id != 0) {
+            byId_[id] = index;
+        }
+        return index;
+    }
+
+    void ReportIgnoredFlags(const rc::MenuItem& item, bool menuEx)
+    {
+        for (const IgnoredMenuFlag& flag : kIgnoredMenuFlags) {
+            const std::uint32_t bits = !menuEx ? item.flags : (flag.state ? item.state : item.type);
+            if (flag.menuEx == menuEx && (bits & flag.mask) != 0) {
+                diagnostics_.push_back({rc::Severity::Warning, item.where, flag.message});
+            }
+        }
+    }
+
+    MenuEntry Entry(const rc::MenuItem& item, bool menuEx)
+    {
+        ReportIgnoredFlags(item, menuEx);
+        const bool disabled =
+            menuEx ? (item.state & kMenuExGrayed) != 0 : (item.flags & (kMenuGrayed | kMenuInactive)) != 0;
+        MenuEntry entry;
+        if (item.isSeparator || (menuEx && (item.type & kMenuExSeparator) != 0)) {
+            entry.kind = MenuEntry::Kind::Separator;
+            return entry;
+        }
+        if (item.isPopup) {
+            entry.kind = MenuEntry::Kind::Popup;
+            entry.text = SplitMenuText(item.text).text;
+            entry.disabled = disabled;
+            for (const rc::MenuItem& child : item.children) {
+                entry.children.push_back(Entry(child, menuEx));
+            }
+            return entry;
+        }
+        entry.action = ActionFor(item.id, item.idSymbol);
+        CommandAction& action = model_.actions[entry.action];
+        if (!action.fromMenu) {
+            const MenuText text = SplitMenuText(item.text);
+            action.fromMenu = true;
+            action.text = text.text;
+            action.disabled = disabled;
+            action.checked = menuEx ? (item.state & kMenuExChecked) != 0 : (item.flags & kMenuChecked) != 0;
+            action.checkable = action.checked || (menuEx && (item.type & kMenuExRadioCheck) != 0);
+            if (!text.shortcut.empty()) {
+                menuShortcuts_.emplace(entry.action, std::make_pair(text.shortcut, item.where));
+            }
+        }
+        return entry;
+    }
+
+    // A key sequence belongs to one action; a second claim is reported and left out.
+    void ClaimShortcut(std::size_t action, const std::string& keys, const rc::SourceLocation& where)
+    {
+        auto [owner, inserted] = shortcutOwners_.emplace(keys, action);
+        if (inserted) {
+            model_.actions[action].shortcuts.push_back(keys);
+        } else if (owner->second != action) {
+            diagnostics_.push_back({rc::Severity::Warning, where,
+                                    "shortcut " + keys + " already belongs to " +
+                                        model_.actions[owner->second].idSymbol + "; left out for " +
+                                        model_.actions[action].idSymbol});
+        }
+    }
+
+    void AddAccelerator(const rc::Accelerator& accelerator)
+    {
+        const std::size_t action = ActionFor(accelerator.id, accelerator.idSymbol);
+        const std::optional<std::string> keys = AcceleratorKeyText(accelerator);
+        if (!keys) {
+            diagnostics_.push_back({rc::Severity::Warning, accelerator.where,
+                                    "accelerator key " + accelerator.keyText + " has no Qt key; left out"});
+            return;
+        }
+        ClaimShortcut(action, *keys, accelerator.where);
+    }
+
+    void AddToolbar(const ToolbarSource& source, int toolbarIndex)
+    {
+        ToolbarModel model;
+        model.name = ResourceName(source.toolbar->name);
+        model.stripPath = source.stripPath;
+        // MFC's own default button size when the TOOLBAR gives none.
+        model.buttonWidth = source.toolbar->buttonWidth != 0 ? source.toolbar->buttonWidth : 16;
+        model.buttonHeight = source.toolbar->buttonHeight != 0 ? source.toolbar->buttonHeight : 15;
+        int image = 0;
+        for (const rc::ToolbarButton& button : source.toolbar->buttons) {
+            ToolbarEntry entry;
+            entry.separator = button.isSeparator;
+            if (!button.isSeparator) {
+                entry.action = ActionFor(button.id, button.idSymbol);
+                CommandAction& action = model_.actions[entry.action];
+                if (action.toolbar < 0 && !source.stripPath.empty()) {
+                    action.toolbar = toolbarIndex;
+                    action.image = image;
+                }
+                ++image;
+            }
+            model.entries.push_back(entry);
+        }
+        model_.toolbars.push_back(std::move(model));
+    }
+
+    const ActionSources& sources_;
+    std::vector<rc::Diagnostic>& diagnostics_;
+    ActionModel model_;
+    std::map<std::uint32_t, std::size_t> byId_;
+    std::set<std::string> names_;
+    std::map<std::string, std::size_t> shortcutOwners_;
+    std::map<std::size_t, std::pair<std::string, rc::SourceLocation>> menuShortcuts_;
+};
+
+}  // namespace
+
+ActionModel BuildActionModel(const ActionSources& sources, std::vector<rc::Diagnostic>& diagnostics)
+{
+    return ModelBuilder(sources, diagnostics).Build();
+}
+
+}  // namespace morvane::appres

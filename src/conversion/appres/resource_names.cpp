@@ -1,0 +1,112 @@
+#include "appres/resource_names.h"
+
+#include <vector>
+
+namespace morvane::appres {
+
+namespace {
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+char Upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::vector<std::string> Words(std::string_view symbol)
+{
+    std::vector<std::string> words(1);
+    for (char c : symbol) {
+        if (IsAsciiLetter(c) || IsAsciiDigit(c)) {
+            words.back() += c;
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) {
+        words.pop_back();
+    }
+    return words;
+}
+
+bool StartsWithId(const std::string& word)
+{
+    return word.size() >= 2 && Upper(word[0]) == 'I' && Upper(word[1]) == 'D';
+}
+
+}  // namespace
+
+bool IsIdentifier(std::string_view text)
+{
+    if (text.empty() || IsAsciiDigit(text[0])) {
+        return false;
+    }
+    for (char c : text) {
+        if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '_') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ResourceName(const rc::NameOrId& name)
+{
+    if (IsIdentifier(name.symbol)) {
+        return name.symbol;
+    }
+    if (name.isNumber) {
+        return std::to_string(name.number);
+    }
+    return name.text;
+}
+
+bool SameResourceName(const rc::NameOrId& a, const rc::NameOrId& b)
+{
+    if (a.isNumber || b.isNumber) {
+        return a.isNumber == b.isNumber && a.number == b.number;
+    }
+    if (a.text.size() != b.text.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.text.size(); ++i) {
+        if (Upper(a.text[i]) != Upper(b.text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ActionName(std::string_view idSymbol, std::uint32_t id)
+{
+    std::vector<std::string> words = Words(idSymbol);
+    if (words.size() > 1 && StartsWithId(words.front())) {
+        words.erase(words.begin());
+    }
+    if (words.empty()) {
+        return "action" + std::to_string(id);
+    }
+    std::string name = "action";
+    for (const std::string& word : words) {
+        bool hasLower = false;
+        for (char c : word) {
+            hasLower = hasLower || (c >= 'a' && c <= 'z');
+        }
+        name += Upper(word[0]);
+        for (std::size_t i = 1; i < word.size(); ++i) {
+            name += hasLower ? word[i] : Lower(word[i]);
+        }
+    }
+    return name;
+}
+
+}  // namespace morvane::appres

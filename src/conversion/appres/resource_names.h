@@ -1,0 +1,28 @@
+// How the generated code and the lookups know a resource: by its name as
+// written when that is a C identifier (IDR_MAINFRAME), else by its number or
+// its string name; and the name rule for actions (ID_FILE_OPEN -> actionFileOpen).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "rc/resource_records.h"
+
+namespace morvane::appres {
+
+bool IsIdentifier(std::string_view text);
+
+// "IDR_MAINFRAME", "130" or "MYMENU".
+std::string ResourceName(const rc::NameOrId& name);
+
+// The same resource name as Windows compares them: numbers by value, strings
+// without regard to letter case.
+bool SameResourceName(const rc::NameOrId& a, const rc::NameOrId& b);
+
+// "action" + the id's words in camel case, the leading ID/IDM/... word
+// dropped: ID_FILE_OPEN -> actionFileOpen, IDM_ABOUTBOX -> actionAboutbox,
+// a numeric id 32771 -> action32771.
+std::string ActionName(std::string_view idSymbol, std::uint32_t id);
+
+}  // namespace morvane::appres

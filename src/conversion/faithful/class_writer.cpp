@@ -1,0 +1,65 @@
+#include "faithful/class_writer.h"
+
+#include <cctype>
+
+#include "appres/cpp_text.h"
+
+namespace morvane::faithful {
+namespace {
+
+std::string Guard(const std::string& stem)
+{
+    std::string guard;
+    for (char c : stem) {
+        guard += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return guard + "_H";
+}
+
+}  // namespace
+
+std::string ClassFileStem(const std::string& className)
+{
+    std::string stem;
+    for (char c : className) {
+        stem += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return stem;
+}
+
+std::string WriteClassHeader(const DialogForm& form)
+{
+    const std::string& cls = form.className;
+    const std::string guard = Guard(ClassFileStem(cls));
+    return "#ifndef " + guard + "\n#define " + guard + "\n\n#include <" + form.formClass +
+           ">\n\nnamespace Ui {\nclass " + cls + ";\n}\n\nclass " + cls + " : public " + form.formClass +
+           "\n{\n    Q_OBJECT\n\npublic:\n    explicit " + cls + "(QWidget *parent = nullptr);\n    ~" + cls +
+           "() override;\n\nprivate:\n    Ui::" + cls + " *ui;\n};\n\n#endif // " + guard + "\n";
+}
+
+std::string WriteClassSource(const DialogForm& form, const std::string& constructorSetup)
+{
+    const std::string& cls = form.className;
+    std::string out = "#include \"" + ClassFileStem(cls) + ".h\"\n#include \"ui_" + form.fileStem + ".h\"\n\n";
+    out += cls + "::" + cls + "(QWidget *parent)\n    : " + form.formClass + "(parent), ui(new Ui::" + cls +
+           ")\n{\n    ui->setupUi(this);\n";
+    if (form.contextHelp) {
+        out += "    setWindowFlag(Qt::WindowContextHelpButtonHint, true);\n";
+    }
+    out += constructorSetup;
+    out += "}\n\n" + cls + "::~" + cls + "()\n{\n    delete ui;\n}\n";
+    return out;
+}
+
+std::string WriteCustomWidgetHeader(const CustomWidget& widget, const std::string& windowClass)
+{
+    std::string stem = widget.header.substr(0, widget.header.size() - 2);
+    const std::string guard = Guard(stem);
+    return "#ifndef " + guard + "\n#define " + guard + "\n\n#include <" + widget.extends +
+           ">\n\n// Stands in for the window class " + appres::CppStringLiteral(windowClass) +
+           " that the application\n// registers itself; replace it with the ported control.\nclass " +
+           widget.className + " : public " + widget.extends + "\n{\npublic:\n    explicit " + widget.className +
+           "(QWidget *parent = nullptr) : " + widget.extends + "(parent) {}\n};\n\n#endif // " + guard + "\n";
+}
+
+}  // namespace morvane::faithful

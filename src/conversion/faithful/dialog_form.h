@@ -1,0 +1,67 @@
+// One dialog template made into a form: every control as its Qt widget,
+// placed by Windows' dialog-unit rule for the dialog's font, nested in the
+// group box or tab control it lies in, named so that it compiles, with radio
+// groups, buddies, tab order and the dialog's own properties.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "faithful/base_units.h"
+#include "faithful/object_names.h"
+#include "faithful/widget_choice.h"
+#include "rc/resource_records.h"
+
+namespace morvane::faithful {
+
+struct FormWidget {
+    std::string qtClass;
+    std::string name;
+    PixelRect rect;   // relative to the parent widget
+    int parent = -1;  // index in DialogForm::widgets; -1: the form itself
+    bool isTabPage = false;
+    std::string tabTitle;     // of a tab page
+    std::string buttonGroup;  // radio buttons: the group they belong to
+    std::vector<FormProperty> properties;
+    std::vector<std::string> items;  // combo and list box contents
+    int control = -1;                // the control it stands for; -1 for a tab page
+    int alsoControl = -1;            // an up-down that became part of this spin box
+};
+
+struct CustomWidget {
+    std::string className;
+    std::string extends;
+    std::string header;
+};
+
+struct DialogForm {
+    std::string fileStem;   // "<fileStem>.ui"
+    std::string className;  // the form's <class> and the C++ class
+    std::string formClass;  // "QDialog", or "QWidget" for child templates
+    BaseUnits base;
+    PixelRect size;
+    std::vector<FormProperty> properties;  // of the form itself, after geometry
+    std::vector<FormWidget> widgets;       // a parent always before its children
+    std::vector<std::string> tabStops;
+    std::vector<std::string> buttonGroups;
+    std::vector<CustomWidget> customWidgets;
+    bool contextHelp = false;
+    std::vector<rc::Diagnostic> diagnostics;
+};
+
+// What a form takes from beyond its template.
+struct FormInputs {
+    std::string fileStem;
+    std::string className;
+    // The items of a control, by its index in the dialog; empty when none.
+    std::vector<std::vector<std::string>> controlItems;
+    // Class names taken project-wide, which custom widget classes must not
+    // reuse, and the class each custom window class got, shared by all forms.
+    NameAllocator* projectClasses = nullptr;
+    std::map<std::string, std::string>* customClasses = nullptr;
+};
+
+DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs);
+
+}  // namespace morvane::faithful

@@ -1,0 +1,53 @@
+// The Windows style bits the faithful conversion reads, by the names the
+// Windows headers give them.
+#pragma once
+
+#include <cstdint>
+
+namespace morvane::faithful::style {
+
+// Window styles.
+constexpr std::uint32_t kPopup = 0x80000000, kChild = 0x40000000, kVisible = 0x10000000, kDisabled = 0x08000000,
+                        kBorder = 0x00800000, kDlgFrame = 0x00400000, kCaption = 0x00C00000, kVScroll = 0x00200000,
+                        kHScroll = 0x00100000, kSysMenu = 0x00080000, kThickFrame = 0x00040000, kGroup = 0x00020000,
+                        kTabStop = 0x00010000, kMinimizeBox = 0x00020000, kMaximizeBox = 0x00010000;
+// Extended window styles.
+constexpr std::uint32_t kExDlgModalFrame = 0x1, kExStaticEdge = 0x20000, kExClientEdge = 0x200, kExContextHelp = 0x400,
+                        kExRight = 0x1000;
+// Dialog styles.
+constexpr std::uint32_t kDsModalFrame = 0x80, kDsSetFont = 0x40, kDsControl = 0x400, kDsCenter = 0x800,
+                        kDsContextHelp = 0x2000;
+// Buttons.
+constexpr std::uint32_t kBsTypeMask = 0xF, kBsPushButton = 0, kBsDefPushButton = 1, kBsCheckBox = 2,
+                        kBsAutoCheckBox = 3, kBsRadioButton = 4, kBs3State = 5, kBsAuto3State = 6, kBsGroupBox = 7,
+                        kBsUserButton = 8, kBsAutoRadioButton = 9, kBsPushBox = 0xA, kBsOwnerDraw = 0xB,
+                        kBsSplitButton = 0xC, kBsDefSplitButton = 0xD, kBsCommandLink = 0xE, kBsDefCommandLink = 0xF,
+                        kBsLeftText = 0x20, kBsIcon = 0x40, kBsBitmap = 0x80, kBsHAlignMask = 0x300, kBsLeft = 0x100,
+                        kBsRight = 0x200, kBsCenter = 0x300, kBsPushLike = 0x1000, kBsMultiLine = 0x2000,
+                        kBsFlat = 0x8000;
+// Statics.
+constexpr std::uint32_t kSsTypeMask = 0x1F, kSsLeft = 0, kSsCenter = 1, kSsRight = 2, kSsIcon = 3, kSsBlackRect = 4,
+                        kSsGrayRect = 5, kSsWhiteRect = 6, kSsBlackFrame = 7, kSsGrayFrame = 8, kSsWhiteFrame = 9,
+                        kSsUserItem = 0xA, kSsSimple = 0xB, kSsLeftNoWordWrap = 0xC, kSsOwnerDraw = 0xD,
+                        kSsBitmap = 0xE, kSsEnhMetaFile = 0xF, kSsEtchedHorz = 0x10, kSsEtchedVert = 0x11,
+                        kSsEtchedFrame = 0x12, kSsNoPrefix = 0x80, kSsCenterImage = 0x200, kSsRealSizeImage = 0x800,
+                        kSsSunken = 0x1000;
+// Edits.
+constexpr std::uint32_t kEsAlignMask = 0x3, kEsCenter = 1, kEsRight = 2, kEsMultiLine = 4, kEsPassword = 0x20,
+                        kEsAutoHScroll = 0x80, kEsReadOnly = 0x800, kEsNumber = 0x2000;
+// Combo boxes and list boxes.
+constexpr std::uint32_t kCbsTypeMask = 0x3, kCbsSimple = 1, kCbsDropDown = 2, kCbsDropDownList = 3, kCbsSort = 0x100;
+constexpr std::uint32_t kLbsSort = 0x2, kLbsMultipleSel = 0x8, kLbsNoIntegralHeight = 0x100, kLbsMultiColumn = 0x200,
+                        kLbsExtendedSel = 0x800, kLbsNoSel = 0x4000;
+// Scroll bars.
+constexpr std::uint32_t kSbsVert = 0x1, kSbsSizeBox = 0x8, kSbsSizeGrip = 0x10;
+// Common controls.
+constexpr std::uint32_t kTbsAutoTicks = 0x1, kTbsVert = 0x2, kTbsTop = 0x4, kTbsBoth = 0x8, kTbsNoTicks = 0x10;
+constexpr std::uint32_t kUdsWrap = 0x1, kUdsAlignRight = 0x4, kUdsAlignLeft = 0x8, kUdsAutoBuddy = 0x10,
+                        kUdsHorz = 0x40;
+constexpr std::uint32_t kPbsVertical = 0x4;
+constexpr std::uint32_t kLvsTypeMask = 0x3, kLvsReport = 0x1, kLvsList = 0x3, kLvsSingleSel = 0x4,
+                        kLvsNoColumnHeader = 0x4000;
+constexpr std::uint32_t kDtsUpDown = 0x1, kDtsShowNone = 0x2, kDtsTimeFormat = 0x9;
+
+}  // namespace morvane::faithful::style

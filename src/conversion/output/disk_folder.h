@@ -1,0 +1,20 @@
+// The output folder of a real run: files on disk, opened in text mode so that
+// "\n" becomes the platform's line end.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "output/output_folder.h"
+
+namespace morvane {
+
+class DiskFolder : public OutputFolder {
+public:
+    using OutputFolder::OutputFolder;
+
+    // A folder (or device) of the same name is refused rather than opened.
+    std::unique_ptr<OutputStream> Create(const std::string& fileName) override;
+};
+
+}  // namespace morvane

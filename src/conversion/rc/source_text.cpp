@@ -1,0 +1,146 @@
+#include "rc/source_text.h"
+
+#include "reader/script_decoder.h"
+
+namespace morvane::rc {
+namespace {
+
+constexpr std::uint32_t kReplacement = 0xFFFD;
+
+bool HasHighBytes(std::string_view bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    out.reserve(bytes.size() / 2 + 16);
+    const std::size_t units = bytes.size() / 2;
+    auto unitAt = [&](std::size_t i) -> std::uint32_t {
+        const auto a = static_cast<unsigned char>(bytes[2 * i]);
+        const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    };
+    for (std::size_t i = 0; i < units; ++i) {
+        std::uint32_t code = unitAt(i);
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+            continue;
+        }
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units) {
+            const std::uint32_t low = unitAt(i + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        if (code >= 0xD800 && code <= 0xDFFF) {
+            code = kReplacement;
+        }
+        AppendUtf8(out, code);
+    }
+    return out;
+}
+
+}  // namespace
+
+void AppendUtf8(std::string& out, std::uint32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+std::string SanitizeUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        std::size_t taken = 1;
+        bool valid = length > 0;
+        for (int k = 1; valid && k < length; ++k, low = 0x80, high = 0xBF) {
+            if (i + taken >= bytes.size()) {
+                valid = false;
+                break;
+            }
+            const auto next = static_cast<unsigned char>(bytes[i + taken]);
+            if (next < low || next > high) {
+                valid = false;
+                break;
+            }
+            ++taken;
+        }
+        if (valid) {
+            out.append(bytes.substr(i, taken));
+        } else {
+            AppendUtf8(out, kReplacement);
+        }
+        i += taken;
+    }
+    return out;
+}
+
+SourceText DecodeSource(std::string_view bytes)
+{
+    const ScriptDecoder decoder(bytes);
+    switch (decoder.Encoding()) {
+    case ScriptEncoding::Utf16Le:
+    case ScriptEncoding::Utf16Be: {
+        const bool marked = bytes.size() >= 2 &&
+                            ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+        const bool bigEndian = decoder.Encoding() == ScriptEncoding::Utf16Be;
+        return {Utf16ToUtf8(marked ? bytes.substr(2) : bytes, bigEndian), true, bigEndian ? "UTF-16BE" : "UTF-16LE"};
+    }
+    case ScriptEncoding::Utf8:
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+            return {SanitizeUtf8(bytes.substr(3)), true, "UTF-8"};
+        }
+        if (HasHighBytes(bytes)) {
+            return {std::string(bytes), true, "UTF-8"};
+        }
+        return {std::string(bytes), false, "narrow"};
+    case ScriptEncoding::Windows1252:
+        break;
+    }
+    return {std::string(bytes), false, "narrow"};
+}
+
+}  // namespace morvane::rc

@@ -89,6 +89,8 @@ bool CDialogPreview::LoadForm(const QString& path)
     m_outline = new COutline(form);
     m_outline->hide();
     setWidget(holder);
+    // A widget set into a visible scroll area stays hidden until shown.
+    holder->show();
     return true;
 }
 

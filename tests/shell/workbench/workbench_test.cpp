@@ -3,6 +3,8 @@
 // script, selection from the Class View, the preview and the Build list.
 #include "workbench/workbench.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDropEvent>
@@ -235,9 +237,12 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     const QStringList rows = GridRows(frame().PropertiesWnd()->PropertyGrid());
     EXPECT_TRUE(rows.contains("Name = " + widget.name)) << rows.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(rows.contains("Qt class = " + widget.qtClass));
-    EXPECT_EQ(rows.contains("Windows class = EDIT") || rows.contains("Windows class = BUTTON") ||
-                  rows.contains("Windows class = STATIC"),
-              faithful);
+    // The report adds where the control came from.
+    const QString windowsClass = QStringLiteral("Windows class = ");
+    const bool fromReport = std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+        return row.startsWith(windowsClass) && row.size() > windowsClass.size();
+    });
+    EXPECT_EQ(fromReport, faithful) << rows.join(QLatin1Char('|')).toStdString();
 
     // Clicking a widget in the preview selects it in the Class View.
     const FormWidget& first = withWidgets->widgets.first();

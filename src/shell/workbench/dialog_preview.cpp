@@ -30,6 +30,25 @@ protected:
     }
 };
 
+// The margin around the form, with a line that sets the form off from it.
+class CFormHolder : public QWidget {
+public:
+    CFormHolder()
+    {
+        setObjectName(QStringLiteral("previewHolder"));
+        setBackgroundRole(QPalette::Mid);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Shadow));
+        for (const QWidget* form : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            painter.drawRect(form->geometry().adjusted(-1, -1, 0, 0));
+    }
+};
+
 // The widget among `form`'s descendants a click on `target` belongs to: the
 // nearest one with a name the form gave (Qt's inner parts have none or a
 // "qt_" name).
@@ -51,7 +70,7 @@ CDialogPreview::CDialogPreview(QWidget* parent) : QScrollArea(parent)
     setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
     setFrameShape(QFrame::NoFrame);
-    setBackgroundRole(QPalette::Dark);
+    setBackgroundRole(QPalette::Mid);
 }
 
 void CDialogPreview::Clear()
@@ -68,8 +87,7 @@ bool CDialogPreview::LoadForm(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QUiLoader loader;
-    auto* holder = new QWidget;
-    holder->setObjectName(QStringLiteral("previewHolder"));
+    auto* holder = new CFormHolder;
     QWidget* form = loader.load(&file, holder);
     if (form == nullptr) {
         delete holder;

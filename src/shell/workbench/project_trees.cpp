@@ -22,6 +22,7 @@ constexpr char kFilesTitle[] = "%1 files";
 constexpr char kClassesTitle[] = "%1 classes";
 constexpr char kWidgetText[] = "%1 (%2)";
 constexpr char kNothingLeftOut[] = "(nothing)";
+constexpr char kOrigin[] = "%1 at %2";
 
 QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, int image, const QList<QIcon>& images)
 {
@@ -133,6 +134,10 @@ void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const Con
         QTreeWidgetItem* classItem = AddItem(root, form->className, kClassImage, images);
         classItem->setData(0, kFormRole, form->fileName);
         classItem->setData(0, kWidgetRole, QString());
+        // The report tells where each class and widget came from.
+        const ReportDialog* dialog = project.FindReportDialog(form->fileName);
+        if (dialog != nullptr)
+            classItem->setToolTip(0, QString::fromLatin1(kOrigin).arg(dialog->name, dialog->where));
         std::map<QString, QTreeWidgetItem*> folders;
         for (const FormWidget& widget : SortedWidgets(*form, sortCommand)) {
             QTreeWidgetItem* parent = classItem;
@@ -146,6 +151,8 @@ void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const Con
                 AddItem(parent, QString::fromLatin1(kWidgetText).arg(widget.name, widget.qtClass), kVariable, images);
             item->setData(0, kFormRole, form->fileName);
             item->setData(0, kWidgetRole, widget.name);
+            if (const ReportControl* control = dialog ? FindReportControl(*dialog, widget.name) : nullptr)
+                item->setToolTip(0, QString::fromLatin1(kOrigin).arg(control->windowsClass, control->where));
         }
     }
     root->setExpanded(true);

@@ -310,6 +310,9 @@ void CWorkbench::OnBuildItem(QListWidgetItem* item)
 
 bool CWorkbench::eventFilter(QObject* watched, QEvent* event)
 {
+    // Leaving stops a run at its next file rather than finishing it.
+    if (watched == &m_frame && event->type() == QEvent::Close)
+        Cancel();
     if (watched == &m_frame && event->type() == QEvent::DragEnter) {
         auto* drag = static_cast<QDragEnterEvent*>(event);
         if (!LocalScriptOf(drag->mimeData()).isEmpty() && m_control == nullptr) {

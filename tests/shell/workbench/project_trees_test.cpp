@@ -97,6 +97,8 @@ TEST(ProjectTrees, ClassesListTheirWidgetsAsTheSortCommandSays)
     QTreeWidgetItem* ok = FindClassItem(tree, "IDD_ABOUT.ui", "okButton");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(0), "okButton (QPushButton)");
+    EXPECT_EQ(ok->toolTip(0), "BUTTON at demo.rc:5");
+    EXPECT_EQ(FindClassItem(tree, "IDD_ABOUT.ui", "")->toolTip(0), "IDD_ABOUT at demo.rc:3");
     EXPECT_EQ(FindClassItem(tree, "IDD_FIND.ui", "")->text(0), "FindDialog");
     EXPECT_EQ(FindClassItem(tree, "IDD_FIND.ui", "okButton"), nullptr);
 }

@@ -218,6 +218,7 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     EXPECT_TRUE(bench().Preview().isVisible());
     ASSERT_NE(bench().Preview().Form(), nullptr);
     EXPECT_EQ(bench().Preview().Form()->size(), info->size);
+    EXPECT_TRUE(bench().Preview().Form()->isVisible());
     EXPECT_TRUE(GridRows(frame().PropertiesWnd()->PropertyGrid()).contains("Name = " + info->className));
 
     // A widget chosen in the Class View is outlined and its properties shown.

@@ -20,6 +20,14 @@ constexpr std::string_view kDoneSummary = "Done\n%d dialogs converted";
 
 ConversionResult RunConversion(ConversionHost& host)
 {
+    return RunConversion(host, [](const std::string& /*inputPath*/, std::string_view scriptBytes,
+                                  const std::string& projectName, OutputFolder& folder, ConversionSink& sink) {
+        return ConvertScript(scriptBytes, projectName, folder, sink);
+    });
+}
+
+ConversionResult RunConversion(ConversionHost& host, const ConversionStep& convert)
+{
     ConversionResult result;
 
     const auto inputPath = host.ChooseInputScript(host.ReadProfileString(kProfileSection, kProfileResource));
@@ -48,7 +56,7 @@ ConversionResult RunConversion(ConversionHost& host)
     }
 
     DiskFolder output(std::move(location.drive), std::move(location.directory));
-    const ScriptConversion conversion = ConvertScript(bytes, projectName, output, host);
+    const ScriptConversion conversion = convert(*inputPath, bytes, projectName, output, host);
 
     result.outcome = ConversionOutcome::Converted;
     result.dialogsConverted = conversion.dialogsConverted;

@@ -5,10 +5,14 @@
 // application, the command-line converter and the tests each supply a host.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/conversion_sink.h"
+#include "output/output_folder.h"
+#include "pipeline/convert_script.h"
 
 namespace morvane {
 
@@ -40,6 +44,18 @@ struct ConversionResult {
     int failedFiles = 0;       // output files reported as not opened or not written
 };
 
+// What a run converts the chosen script with, once both choices are made:
+// the script's path and bytes, the project name, the output folder, and the
+// sink for problems and diagnostics.
+using ConversionStep =
+    std::function<ScriptConversion(const std::string& inputPath, std::string_view scriptBytes,
+                                   const std::string& projectName, OutputFolder& folder, ConversionSink& sink)>;
+
+// The run with the default conversion.
 ConversionResult RunConversion(ConversionHost& host);
+
+// The same run (choices, profile, messages, summary) with another conversion
+// step; the desktop application offers the faithful one this way.
+ConversionResult RunConversion(ConversionHost& host, const ConversionStep& convert);
 
 }  // namespace morvane

@@ -42,6 +42,8 @@ public:
     // Where dialogs and messages of the document's commands appear.
     void SetDialogParent(QWidget* parent) { m_dialogParent = parent; }
     void SetConversionDialogs(ConversionDialogs dialogs) { m_conversionDialogs = std::move(dialogs); }
+    QWidget* DialogParent() const { return m_dialogParent; }
+    const ConversionDialogs& GetConversionDialogs() const { return m_conversionDialogs; }
     void SetSaveAsChooser(SaveAsChooser chooser) { m_chooseSaveAs = std::move(chooser); }
 
 public slots:

@@ -117,6 +117,26 @@ void CPropertiesWnd::FillPropertyGrid()
         m_wndPropList->AddProperty(std::move(group));
 }
 
+void CPropertiesWnd::ShowProperties(std::vector<std::unique_ptr<GridProperty>> properties)
+{
+    auto* grid = new CPropertyGrid(m_client);
+    grid->setObjectName(m_wndPropList->objectName());
+    grid->EnableHeaderCtrl(false);
+    grid->EnableDescriptionArea(true);
+    grid->SetVSDotNetLook(true);
+    for (std::unique_ptr<GridProperty>& property : properties)
+        grid->AddProperty(std::move(property));
+    grid->SetAlphabeticMode(m_wndPropList->IsAlphabeticMode());
+    connect(grid, &CPropertyGrid::alphabeticModeChanged, m_commands->Action(ids::kPropertiesSortAlphabetic),
+            &QAction::setChecked);
+    delete m_wndPropList;
+    m_wndPropList = grid;
+    setFocusProxy(grid);
+    UpdateGridFont();
+    AdjustLayout();
+    grid->show();
+}
+
 void CPropertiesWnd::OnExpandAllProperties()
 {
     m_wndPropList->ExpandAll();

@@ -4,6 +4,8 @@
 
 #include <QDockWidget>
 #include <QFont>
+#include <memory>
+#include <vector>
 
 class QComboBox;
 
@@ -13,6 +15,7 @@ class CPaneClient;
 class CPaneCommands;
 class CPropertiesToolBar;
 class CPropertyGrid;
+struct GridProperty;
 
 class CPropertiesWnd : public QDockWidget {
     Q_OBJECT
@@ -31,6 +34,9 @@ public:
     void AdjustLayout();
     // The regular font with the size, weight and slant of the menu font.
     void UpdateGridFont();
+    // A fresh grid of `properties` in place of the current one, keeping its
+    // order; the workbench shows the selected control this way.
+    void ShowProperties(std::vector<std::unique_ptr<GridProperty>> properties);
 
 protected:
     bool event(QEvent* event) override;

@@ -72,7 +72,8 @@ inline constexpr int kStrFailedToCreateDocument = 61700;
 
 // File menu.
 inline constexpr int kFileNew = 57600;
-inline constexpr int kFileOpen = 57601;  // runs the conversion
+inline constexpr int kFileOpen = 57601;                // runs the conversion
+inline constexpr int kFileFaithfulConversion = 32771;  // File > Open runs the faithful conversion
 inline constexpr int kFileSave = 57603;
 inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFilePrintSetup = 57606;

@@ -21,6 +21,7 @@ constexpr MenuItem Sub(const char* text, std::span<const MenuItem> items, const 
 constexpr MenuItem kFileMenu[] = {
     Cmd("&New\tCtrl+N", ids::kFileNew),
     Cmd("&Open...\tCtrl+O", ids::kFileOpen),
+    Cmd("&Faithful Conversion", ids::kFileFaithfulConversion),
     Cmd("&Save\tCtrl+S", ids::kFileSave),
     Cmd("Save &As...", ids::kFileSaveAs),
     kSeparator,

@@ -32,6 +32,8 @@ inline constexpr int kRecentFileMax = 4;
 // Print preview: the number of pages shown side by side.
 inline constexpr char kSettings[] = "Settings";
 inline constexpr char kPreviewPages[] = "PreviewPages";
+// Whether File > Open runs the faithful conversion (bool, off by default).
+inline constexpr char kFaithfulConversion[] = "FaithfulConversion";
 
 // The conversion's two remembered choices.
 inline constexpr const char* kConversion = kProfileSection;     // "VAzeRU"

@@ -31,6 +31,8 @@ constexpr StringEntry kStrings[] = {
     {ids::kStrFindTab, "Find"},
     {ids::kStrExplorer, "Explorer"},
     {ids::kStrEdit, "Edit"},
+    {ids::kFileFaithfulConversion,
+     "Switch File > Open between the default and the faithful conversion\nFaithful Conversion"},
     {ids::kStrApplicationName, "Morvane"},
     {ids::kStrIdleMessage, "Ready"},
     {ids::kFileNew, "Create a new document\nNew"},

@@ -312,5 +312,35 @@ TEST_F(ConversionCommandTest, AMirrorThatCannotBeWrittenFailsNothing)
     EXPECT_TRUE(fs::exists(output.Path() / "Busy.PRO"));
 }
 
+TEST_F(ConversionCommandTest, AnotherStepConvertsInThePlaceOfTheDefaultOne)
+{
+    const std::string input = PrepareRun("Other.rc", kOneDialogScript);
+    std::string seenPath, seenBytes, seenName, seenFolder;
+    const ConversionResult result =
+        RunConversion(host, [&](const std::string& inputPath, std::string_view bytes, const std::string& projectName,
+                                OutputFolder& folder, ConversionSink& sink) {
+            seenPath = inputPath;
+            seenBytes = bytes;
+            seenName = projectName;
+            seenFolder = folder.PathOf("x");
+            sink.SendDiagnostic("from the step\n");
+            WriteWholeFile(folder, "only.txt", "written");
+            return ScriptConversion{7, 1};
+        });
+
+    EXPECT_EQ(seenPath, input);
+    EXPECT_EQ(seenBytes, kOneDialogScript);
+    EXPECT_EQ(seenName, "Other");
+    EXPECT_EQ(seenFolder, (output.Path() / "x").string());
+    // Only what the step wrote, and the summary counts its dialogs.
+    EXPECT_EQ(FilesIn(output.Path()), std::vector<std::string>{"only.txt"});
+    EXPECT_EQ(result.outcome, ConversionOutcome::Converted);
+    EXPECT_EQ(result.dialogsConverted, 7);
+    EXPECT_EQ(result.failedFiles, 1);
+    EXPECT_EQ(host.Dialogue().back(), "Summary Done\n7 dialogs converted");
+    EXPECT_TRUE(std::any_of(host.calls.begin(), host.calls.end(),
+                            [](const ScriptedHost::Call& call) { return call.what == "Diagnostic from the step\n"; }));
+}
+
 }  // namespace
 }  // namespace morvane::test

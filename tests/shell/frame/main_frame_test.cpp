@@ -66,6 +66,7 @@ void Walk(const QMenu& menu, const QString& path, std::vector<MenuEntry>& entrie
 const std::vector<MenuEntry> kMenuBar = {
     {"&File", "&New\tCtrl+N", 57600, true},
     {"&File", "&Open...\tCtrl+O", 57601, true},
+    {"&File", "&Faithful Conversion", 32771, true},
     {"&File", "&Save\tCtrl+S", 57603, true},
     {"&File", "Save &As...", 57604, true},
     {"&File", "-", 0, true},
@@ -355,8 +356,9 @@ TEST_F(MainFrameTest, TheFileMenuShowsTheBasicCommandsUntilExpandedOrUsed)
     EXPECT_TRUE(expander->isVisible());
 
     frame().PersonalizedMenus().expand(file);
-    EXPECT_EQ(Entries(*file), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
-                                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
+    EXPECT_EQ(Entries(*file),
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Faithful Conversion", "&Save\tCtrl+S", "Save &As...",
+                           "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_FALSE(expander->isVisible());
 }
 

@@ -79,9 +79,9 @@ TEST_F(CustomizeDialogTest, ItHasItsFivePagesAndTheMenuCommandsByCategory)
 
     CCustomizeCommandsPage* commands = dialog.commandsPage();
     EXPECT_EQ(Texts(*commands->categoryList()), (QStringList{"File", "Edit", "View", "Help", "All Commands"}));
-    EXPECT_EQ(Texts(*commands->commandList()),
-              (QStringList{"New", "Open", "Save", "Save As", "Print", "Print Preview", "Print Setup", "Exit"}));
-    commands->commandList()->setCurrentRow(3);
+    EXPECT_EQ(Texts(*commands->commandList()), (QStringList{"New", "Open", "Faithful Conversion", "Save", "Save As",
+                                                            "Print", "Print Preview", "Print Setup", "Exit"}));
+    commands->commandList()->setCurrentRow(4);
     EXPECT_EQ(commands->description()->text(), "Description: Save the active document with a new name");
     commands->categoryList()->setCurrentRow(2);
     EXPECT_EQ(Texts(*commands->commandList()).mid(0, 3),
@@ -90,7 +90,7 @@ TEST_F(CustomizeDialogTest, ItHasItsFivePagesAndTheMenuCommandsByCategory)
     // A dragged command carries its number for the toolbars.
     commands->categoryList()->setCurrentRow(0);
     std::unique_ptr<QMimeData> mime(
-        commands->commandList()->model()->mimeData({commands->commandList()->model()->index(3, 0)}));
+        commands->commandList()->model()->mimeData({commands->commandList()->model()->index(4, 0)}));
     ASSERT_NE(mime, nullptr);
     EXPECT_EQ(mime->data(kCommandMimeType), "57604");
 }
@@ -260,7 +260,7 @@ TEST_F(CustomizeDialogTest, OptionsChangeTheToolbarsAndMenusAndAreKept)
     int shown = 0;
     for (const QAction* action : file->actions())
         shown += action->isVisible() && !action->isSeparator() ? 1 : 0;
-    EXPECT_EQ(shown, 8);
+    EXPECT_EQ(shown, 9);
 }
 
 TEST_F(CustomizeDialogTest, UserImagesFromTheCurrentFolderAreOfferedForButtons)

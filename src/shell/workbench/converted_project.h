@@ -1,0 +1,105 @@
+// What one conversion left in its output folder, as the workbench's panes show
+// it: the files it wrote, each form's widgets, and the faithful conversion's
+// report (<project>_conversion.json) when there is one.
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace morvane {
+
+// The groups Qt Creator sorts a project's files into.
+enum class FileGroup { Forms, Headers, Sources, Resources, OtherFiles };
+
+struct FileGroupInfo {
+    FileGroup group;
+    const char* title;
+};
+
+// The groups in the order the File View lists them.
+extern const FileGroupInfo kFileGroups[5];
+
+FileGroup GroupOfFile(const QString& fileName);
+
+// One widget of a form, with its geometry relative to the form.
+struct FormWidget {
+    QString qtClass;
+    QString name;
+    QRect rect;
+    QString text;  // the text, title or window title property, if any
+};
+
+struct FormInfo {
+    QString fileName;   // "IDD_ABOUT.ui"
+    QString className;  // the <class> of the form
+    QString qtClass;    // the top widget's class
+    QSize size;
+    QString text;               // the window title
+    QList<FormWidget> widgets;  // depth first, the top widget left out
+};
+
+// One control as the report describes it.
+struct ReportControl {
+    QString where;  // "file:line"
+    QString windowsClass;
+    QString id;
+    QString style;
+    QString exStyle;
+    QRect dlu;
+    QRect px;  // relative to the dialog
+    QString qtClass;
+    QString name;  // empty when no widget was made for it
+    QStringList notCarried;
+};
+
+struct ReportDialog {
+    QString name;  // the script's dialog name
+    QString where;
+    QString form;  // "IDD_ABOUT.ui"
+    QString className;
+    QString qtClass;
+    QString style;
+    QRect dlu;
+    QRect px;
+    QList<ReportControl> controls;
+};
+
+struct ReportNote {
+    QString where;
+    QString severity;
+    QString message;
+};
+
+struct ConversionReportInfo {
+    bool present = false;
+    QList<ReportDialog> dialogs;
+    QList<ReportNote> notes;
+};
+
+// The forms of a run that are dialogs; the main window's form is left out.
+struct ConvertedProject {
+    QString folder;
+    QStringList files;  // as written, in order
+    QList<FormInfo> forms;
+    ConversionReportInfo report;
+
+    const FormInfo* FindForm(const QString& fileName) const;
+    const ReportDialog* FindReportDialog(const QString& formFileName) const;
+};
+
+// Reads a .ui file; false when it cannot be read or is no form.
+bool ReadForm(const QString& path, FormInfo& form);
+
+// Reads a report; `present` stays false when there is none or it is unreadable.
+ConversionReportInfo ReadConversionReport(const QString& path);
+
+// The project `files` (names in `folder`) make: the dialogs' forms and the
+// report among them.
+ConvertedProject ReadConvertedProject(const QString& folder, const QStringList& files);
+
+// The control of a report dialog that became widget `name`; null when none did.
+const ReportControl* FindReportControl(const ReportDialog& dialog, const QString& name);
+
+}  // namespace morvane

@@ -1,0 +1,42 @@
+// The live preview in the central view: the selected dialog's form loaded
+// with QUiLoader at its converted size. Clicking a widget selects it instead
+// of working it; the selected widget is outlined.
+#pragma once
+
+#include <QPointer>
+#include <QScrollArea>
+
+namespace morvane {
+
+class CDialogPreview : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit CDialogPreview(QWidget* parent = nullptr);
+
+    // Loads the form at `path`; false (and an empty preview) when it cannot
+    // be loaded.
+    bool LoadForm(const QString& path);
+    void Clear();
+
+    // The loaded form; null when none is.
+    QWidget* Form() const { return m_form; }
+    // Outlines the form's widget named `name`; an empty or unknown name
+    // removes the outline.
+    void SelectWidget(const QString& name);
+    QString SelectedWidget() const { return m_selected; }
+    // The outline's rectangle in the form's coordinates; empty without one.
+    QRect OutlineRect() const;
+
+signals:
+    void widgetClicked(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> m_form;
+    QWidget* m_outline = nullptr;
+    QString m_selected;
+};
+
+}  // namespace morvane

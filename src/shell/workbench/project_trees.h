@@ -1,0 +1,45 @@
+// The converted project in the panes' trees and lists: its files by group in
+// the File View, its dialog classes and their widgets in the Class View, the
+// selected widget's properties, and the run's diagnostics in the Build list.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QStringList>
+
+#include "panes/grid_property.h"
+#include "workbench/converted_project.h"
+
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace morvane {
+
+// Roles under which tree and list items name what they stand for.
+inline constexpr int kFormRole = Qt::UserRole + 10;    // a form's file name
+inline constexpr int kWidgetRole = Qt::UserRole + 11;  // a widget's name; empty for the dialog
+
+// "<project> files", then one folder per group that has files.
+void FillProjectFiles(QTreeWidget& tree, const QString& projectName, const QStringList& files);
+
+// "<project> classes", one item per dialog class with its widgets
+// ("name (QtClass)"), in the order sort command `sortCommand` gives.
+void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const ConvertedProject& project,
+                        unsigned sortCommand);
+
+// The item of `form`'s widget `widget` (the class item for an empty name).
+QTreeWidgetItem* FindClassItem(QTreeWidget& tree, const QString& form, const QString& widget);
+
+// The diagnostics, one per line; a line that names a control (or dialog) of
+// the report knows its dialog and control.
+void FillBuildList(QListWidget& list, const QStringList& diagnostics, const ConvertedProject& project);
+
+// The properties of `form`'s widget `widget`, or of the dialog itself for an
+// empty name: name, Qt class, Windows class and styles, rectangles in dialog
+// units and pixels, text, and what was not carried over.
+std::vector<std::unique_ptr<GridProperty>> ControlProperties(const ConvertedProject& project, const QString& form,
+                                                             const QString& widget);
+
+}  // namespace morvane

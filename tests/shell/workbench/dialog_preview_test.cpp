@@ -1,0 +1,92 @@
+// The preview: a form loaded at its size, clicks that select instead of
+// working the widget, and the outline on the selected widget.
+#include "workbench/dialog_preview.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/test_support.h"
+
+namespace morvane::test {
+namespace {
+
+constexpr char kForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>OptionsDialog</class>
+ <widget class="QDialog" name="OptionsDialog">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>240</width><height>120</height></rect></property>
+  <widget class="QGroupBox" name="box">
+   <property name="geometry"><rect><x>10</x><y>10</y><width>200</width><height>60</height></rect></property>
+   <widget class="QCheckBox" name="wrapCheck">
+    <property name="geometry"><rect><x>10</x><y>20</y><width>100</width><height>20</height></rect></property>
+    <property name="text"><string>Wrap</string></property>
+   </widget>
+  </widget>
+ </widget>
+</ui>
+)";
+
+class DialogPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteWholeFile(folder.Path() / "IDD_OPTIONS.ui", kForm);
+        preview.resize(400, 300);
+        preview.show();
+        ASSERT_TRUE(preview.LoadForm(QString::fromStdString((folder.Path() / "IDD_OPTIONS.ui").string())));
+    }
+
+    ScratchFolder folder;
+    CDialogPreview preview;
+};
+
+TEST_F(DialogPreviewTest, LoadsTheFormAtItsSizeInsideTheView)
+{
+    QWidget* form = preview.Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), "OptionsDialog");
+    EXPECT_EQ(form->size(), QSize(240, 120));
+    EXPECT_FALSE(form->isWindow());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(DialogPreviewTest, AClickSelectsAndOutlinesTheWidgetWithoutWorkingIt)
+{
+    QSignalSpy clicked(&preview, &CDialogPreview::widgetClicked);
+    auto* check = preview.Form()->findChild<QCheckBox*>(QStringLiteral("wrapCheck"));
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked[0][0].toString(), "wrapCheck");
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(preview.SelectedWidget(), "wrapCheck");
+    EXPECT_EQ(preview.OutlineRect(), QRect(20, 30, 100, 20));
+
+    // The dialog's own background selects the dialog: no outline.
+    QTest::mouseClick(preview.Form(), Qt::LeftButton, {}, QPoint(230, 110));
+    ASSERT_EQ(clicked.size(), 2);
+    EXPECT_EQ(clicked[1][0].toString(), "");
+    EXPECT_TRUE(preview.OutlineRect().isEmpty());
+}
+
+TEST_F(DialogPreviewTest, SelectingByNameOutlinesAndAnUnknownNameClears)
+{
+    preview.SelectWidget(QStringLiteral("box"));
+    EXPECT_EQ(preview.OutlineRect(), QRect(10, 10, 200, 60));
+    preview.SelectWidget(QStringLiteral("nothing"));
+    EXPECT_TRUE(preview.OutlineRect().isEmpty());
+    EXPECT_EQ(preview.SelectedWidget(), "");
+}
+
+TEST_F(DialogPreviewTest, AFormThatCannotBeLoadedLeavesThePreviewEmpty)
+{
+    WriteWholeFile(folder.Path() / "bad.ui", "not a form");
+    EXPECT_FALSE(preview.LoadForm(QString::fromStdString((folder.Path() / "bad.ui").string())));
+    EXPECT_EQ(preview.Form(), nullptr);
+    EXPECT_FALSE(preview.LoadForm(QString::fromStdString((folder.Path() / "missing.ui").string())));
+}
+
+}  // namespace
+}  // namespace morvane::test

@@ -1,0 +1,339 @@
+// The workbench end to end, offscreen: File > Open on a real script in both
+// modes fills the panes and the preview; the faithful switch, dropping a
+// script, selection from the Class View, the preview and the Build list.
+#include "workbench/workbench.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+
+#include "conversion_host/output_folder_dialog.h"
+#include "doc/morvane_view.h"
+#include "panes/class_view.h"
+#include "panes/file_view.h"
+#include "panes/output_list.h"
+#include "panes/output_wnd.h"
+#include "panes/pane_commands.h"
+#include "panes/properties_wnd.h"
+#include "panes/property_grid.h"
+#include "panes/property_grid_model.h"
+#include "panes/view_tree.h"
+#include "res/command_ids.h"
+#include "res/menu_resources.h"
+#include "res/settings_keys.h"
+#include "res/string_table.h"
+#include "support/app_fixture.h"
+#include "support/modal_script.h"
+#include "support/test_support.h"
+#include "workbench/conversion_progress.h"
+#include "workbench/dialog_preview.h"
+#include "workbench/project_trees.h"
+
+namespace morvane::test {
+namespace {
+
+// Chinese texts, numbered dialogs and headers that are not there: the
+// faithful conversion reports the missing ones by file and line.
+constexpr char kScriptName[] = "larryli__PuTTY__windows_puttygen.rc";
+
+QString CorpusScript()
+{
+    return QString::fromUtf8(MORVANE_CORPUS_DIR) + QLatin1Char('/') + QString::fromLatin1(kScriptName);
+}
+
+QLineEdit* NameField(QWidget* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// "name = value" for every row of a property grid, groups' members included.
+QStringList GridRows(CPropertyGrid& grid)
+{
+    QStringList rows;
+    const QAbstractItemModel& model = grid.Model();
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            const QModelIndex name = model.index(row, 0, parent);
+            rows.append(name.data().toString() + QStringLiteral(" = ") + model.index(row, 1, parent).data().toString());
+            walk(name);
+        }
+    };
+    walk({});
+    return rows;
+}
+
+QStringList ChildTexts(QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts.append(item->child(i)->text(0));
+    return texts;
+}
+
+class WorkbenchTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+
+    CMainFrame& frame() { return *app->MainFrame(); }
+    CWorkbench& bench() { return frame().Workbench(); }
+    QTreeWidget& classTree() { return frame().ClassView()->Tree(); }
+    QTreeWidget& fileTree() { return frame().FileView()->Tree(); }
+    QListWidget& buildList() { return frame().OutputWnd()->BuildList(); }
+
+    // The folder choice and the summary; the script is chosen first unless dropped.
+    void ScriptSteps(ModalScript& steps, bool chooseScript)
+    {
+        if (chooseScript) {
+            steps.Then(
+                QStringLiteral("input dialog"),
+                [](QWidget* modal) {
+                    return qobject_cast<QFileDialog*>(modal) != nullptr &&
+                           qobject_cast<COutputFolderDialog*>(modal) == nullptr;
+                },
+                [](QWidget* modal) {
+                    NameField(modal)->setText(CorpusScript());
+                    PressAccept(modal);
+                });
+        }
+        steps.Then<COutputFolderDialog>(QStringLiteral("folder dialog"), [this](COutputFolderDialog* dialog) {
+            NameField(dialog)->setText(QString::fromStdString(output.Path().string()));
+            PressAccept(dialog);
+        });
+        steps.Then<QMessageBox>(QStringLiteral("summary"), [this](QMessageBox* box) {
+            summary = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+
+    void Convert()
+    {
+        ModalScript steps;
+        ScriptSteps(steps, true);
+        Issue(ids::kFileOpen);
+        ASSERT_TRUE(steps.Finished()) << steps.Problems().join(QLatin1Char('\n')).toStdString();
+    }
+
+    ScratchFolder output;
+    QString summary;
+};
+
+TEST_F(WorkbenchTest, ThePanesKeepTheirStartUpContentUntilTheFirstConversion)
+{
+    EXPECT_EQ(classTree().topLevelItem(0)->text(0), "FakeApp classes");
+    EXPECT_EQ(fileTree().topLevelItem(0)->text(0), "FakeApp files");
+    EXPECT_EQ(buildList().count(), 3);
+    EXPECT_FALSE(bench().Preview().isVisible());
+    // Sorting the sample tree leaves it as it is.
+    frame().ClassView()->Commands().Action(ids::kSortAlphabetic)->trigger();
+    EXPECT_EQ(classTree().topLevelItem(0)->text(0), "FakeApp classes");
+    EXPECT_EQ(classTree().topLevelItem(0)->child(0)->text(0), "CFakeAboutDlg");
+}
+
+TEST_F(WorkbenchTest, TheFaithfulSwitchIsACheckableFileCommandKeptInTheSettings)
+{
+    QMenu* file = frame().menuBar()->findChild<QMenu*>(QString::fromLatin1(kFileMenuName));
+    ASSERT_NE(file, nullptr);
+    const QList<QAction*> items = file->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items[1]->data().toInt(), ids::kFileOpen);
+    EXPECT_EQ(items[2]->data().toInt(), ids::kFileFaithfulConversion);
+    EXPECT_EQ(items[2]->text(), "&Faithful Conversion");
+
+    QAction* command = frame().CommandAction(ids::kFileFaithfulConversion);
+    EXPECT_EQ(command->statusTip(), CommandPrompt(ids::kFileFaithfulConversion));
+    EXPECT_FALSE(command->statusTip().isEmpty());
+    EXPECT_TRUE(command->isCheckable());
+    EXPECT_FALSE(command->isChecked());
+    Issue(ids::kFileFaithfulConversion);
+    EXPECT_TRUE(command->isChecked());
+    EXPECT_TRUE(bench().IsFaithful());
+    EXPECT_TRUE(
+        settings::OpenSettings()->value(settings::Key(settings::kSettings, settings::kFaithfulConversion)).toBool());
+
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(frame().CommandAction(ids::kFileFaithfulConversion)->isChecked());
+    Issue(ids::kFileFaithfulConversion);
+    EXPECT_FALSE(frame().Workbench().IsFaithful());
+}
+
+class WorkbenchModeTest : public WorkbenchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePreview)
+{
+    const bool faithful = GetParam();
+    if (faithful)
+        Issue(ids::kFileFaithfulConversion);
+    Convert();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const ConvertedProject& project = bench().Project();
+    ASSERT_FALSE(project.forms.isEmpty());
+    EXPECT_EQ(summary, QStringLiteral("Done\n%1 dialogs converted").arg(project.forms.size()));
+    EXPECT_EQ(project.report.present, faithful);
+
+    // File View: the written files by group.
+    const QString stem = QString::fromLatin1(kScriptName).chopped(3);
+    QTreeWidgetItem* files = fileTree().topLevelItem(0);
+    EXPECT_EQ(files->text(0), stem + QStringLiteral(" files"));
+    const QStringList groups = ChildTexts(files);
+    EXPECT_EQ(groups.first(), "Forms");
+    EXPECT_TRUE(groups.contains("Headers"));
+    EXPECT_TRUE(groups.contains("Sources"));
+    EXPECT_EQ(groups.last(), "Other files");
+    EXPECT_GE(ChildTexts(files->child(0)).size(), project.forms.size());
+    for (const FormInfo& form : project.forms)
+        EXPECT_TRUE(ChildTexts(files->child(0)).contains(form.fileName)) << form.fileName.toStdString();
+
+    // Class View: one class per dialog, each with its widgets.
+    QTreeWidgetItem* classes = classTree().topLevelItem(0);
+    EXPECT_EQ(classes->text(0), stem + QStringLiteral(" classes"));
+    ASSERT_EQ(classes->childCount(), project.forms.size());
+
+    // The first class is selected: its form in the preview at its size, its
+    // properties in the Properties pane.
+    ASSERT_NE(classTree().currentItem(), nullptr);
+    const QString form = classTree().currentItem()->data(0, kFormRole).toString();
+    const FormInfo* info = project.FindForm(form);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(classTree().currentItem()->text(0), info->className);
+    EXPECT_TRUE(bench().Preview().isVisible());
+    ASSERT_NE(bench().Preview().Form(), nullptr);
+    EXPECT_EQ(bench().Preview().Form()->size(), info->size);
+    EXPECT_TRUE(bench().Preview().Form()->isVisible());
+    EXPECT_TRUE(GridRows(frame().PropertiesWnd()->PropertyGrid()).contains("Name = " + info->className));
+
+    // A widget chosen in the Class View is outlined and its properties shown.
+    const FormInfo* withWidgets = nullptr;
+    for (const FormInfo& f : project.forms) {
+        if (withWidgets == nullptr && !f.widgets.isEmpty())
+            withWidgets = &f;
+    }
+    ASSERT_NE(withWidgets, nullptr);
+    const FormWidget& widget = withWidgets->widgets.last();
+    QTreeWidgetItem* item = FindClassItem(classTree(), withWidgets->fileName, widget.name);
+    ASSERT_NE(item, nullptr);
+    classTree().setCurrentItem(item);
+    EXPECT_EQ(bench().SelectedForm(), withWidgets->fileName);
+    EXPECT_EQ(bench().Preview().SelectedWidget(), widget.name);
+    EXPECT_EQ(bench().Preview().OutlineRect(), widget.rect);
+    const QStringList rows = GridRows(frame().PropertiesWnd()->PropertyGrid());
+    EXPECT_TRUE(rows.contains("Name = " + widget.name)) << rows.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(rows.contains("Qt class = " + widget.qtClass));
+    // The report adds where the control came from.
+    const QString windowsClass = QStringLiteral("Windows class = ");
+    const bool fromReport = std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+        return row.startsWith(windowsClass) && row.size() > windowsClass.size();
+    });
+    EXPECT_EQ(fromReport, faithful) << rows.join(QLatin1Char('|')).toStdString();
+
+    // Clicking a widget in the preview selects it in the Class View.
+    const FormWidget& first = withWidgets->widgets.first();
+    QWidget* shown = bench().Preview().Form()->findChild<QWidget*>(first.name);
+    ASSERT_NE(shown, nullptr);
+    QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_NE(classTree().currentItem(), nullptr);
+    EXPECT_EQ(classTree().currentItem()->data(0, kWidgetRole).toString(), first.name);
+
+    // Build tab: the diagnostics, then the summary.
+    EXPECT_EQ(frame().OutputWnd()->Tabs().currentIndex(), 0);
+    ASSERT_GE(buildList().count(), 2);
+    EXPECT_EQ(buildList().item(buildList().count() - 1)->text(),
+              QStringLiteral("%1 dialogs converted").arg(project.forms.size()));
+    EXPECT_EQ(buildList().item(buildList().count() - 2)->text(), "Done");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, WorkbenchModeTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& mode) {
+                             return std::string(mode.param ? "Faithful" : "Default");
+                         });
+
+TEST_F(WorkbenchTest, ADoubleClickedDiagnosticSelectsItsDialogAndControl)
+{
+    Issue(ids::kFileFaithfulConversion);
+    Convert();
+    ASSERT_FALSE(HasFatalFailure());
+    // The missing headers are reported by file and line.
+    bool fileAndLine = false;
+    QListWidgetItem* linked = nullptr;
+    for (int i = 0; i < buildList().count(); ++i) {
+        QListWidgetItem* item = buildList().item(i);
+        fileAndLine = fileAndLine || item->text().contains(QString::fromLatin1(kScriptName) + QLatin1Char(':'));
+        if (linked == nullptr && !item->data(kWidgetRole).toString().isEmpty())
+            linked = item;
+    }
+    EXPECT_TRUE(fileAndLine);
+    ASSERT_NE(linked, nullptr) << "no diagnostic names a control";
+    const QString form = linked->data(kFormRole).toString();
+    const QString widget = linked->data(kWidgetRole).toString();
+    emit buildList().itemDoubleClicked(linked);
+    EXPECT_EQ(bench().SelectedForm(), form);
+    EXPECT_EQ(bench().Preview().SelectedWidget(), widget);
+    ASSERT_NE(classTree().currentItem(), nullptr);
+    EXPECT_EQ(classTree().currentItem()->data(0, kWidgetRole).toString(), widget);
+}
+
+TEST_F(WorkbenchTest, DroppingAScriptStartsFileOpenWithThatScript)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(CorpusScript())});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+
+    QSignalSpy finished(&bench(), &CWorkbench::conversionFinished);
+    ModalScript steps;
+    ScriptSteps(steps, false);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame(), &drop);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(steps.Finished()) << steps.Problems().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(summary.startsWith("Done\n"));
+    EXPECT_EQ(settings::OpenSettings()->value(settings::Key(settings::kConversion, settings::kResource)).toString(),
+              CorpusScript());
+
+    // Anything but a resource script is refused.
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QCoreApplication::sendEvent(&frame(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(WorkbenchTest, ACancelledRunSaysWhatItDidNotWrite)
+{
+    // Cancelled as soon as the run starts: no file is written.
+    QTimer cancelSoon;
+    QObject::connect(&cancelSoon, &QTimer::timeout, [this] {
+        if (bench().IsRunning())
+            bench().Progress().CancelButton().click();
+    });
+    cancelSoon.start(0);
+    Convert();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(summary.contains(QStringLiteral("Cancelled: "))) << summary.toStdString();
+    EXPECT_TRUE(std::filesystem::is_empty(output.Path()));
+    EXPECT_TRUE(bench().Project().files.isEmpty());
+}
+
+}  // namespace
+}  // namespace morvane::test

@@ -146,15 +146,8 @@ std::optional<rc::LanguageId> ParseLanguage(std::string_view text)
         }
         if (!part.empty() && (std::isalpha(static_cast<unsigned char>(part[0])) || part[0] == '_')) {
             // LANG_ and SUBLANG_ names, as the Windows headers define them.
-            const std::string headers = rc::WindowsHeaderText();
-            const std::string wanted = "#define " + std::string(part) + " ";
-            const std::size_t at = headers.find(wanted);
-            if (at == std::string::npos || (at > 0 && headers[at - 1] != '\n')) {
-                return std::nullopt;
-            }
-            const std::size_t from = at + wanted.size();
-            const std::string value = headers.substr(from, headers.find('\n', from) - from);
-            return std::isdigit(static_cast<unsigned char>(value[0])) ? number(value) : std::nullopt;
+            const std::string_view value = rc::WindowsHeaderValue(part);
+            return !value.empty() && std::isdigit(static_cast<unsigned char>(value[0])) ? number(value) : std::nullopt;
         }
         int base = 10;
         if (part.size() > 2 && part[0] == '0' && (part[1] == 'x' || part[1] == 'X')) {

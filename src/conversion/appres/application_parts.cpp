@@ -25,9 +25,9 @@ const char* const kMainFrame = "IDR_MAINFRAME";
 const std::uint16_t kAddStringMessages[] = {0x0143, 0x0403, 0x1234, 0x0180, 0x0401};
 
 template <typename Resource>
-bool SameName(const Resource& a, const Resource& b)
+std::string KeyOf(const Resource& resource)
 {
-    return SameResourceName(a.name, b.name);
+    return NameKey(resource.name);
 }
 
 template <typename Resource>
@@ -98,10 +98,8 @@ std::string SafeProjectName(const std::string& name)
 
 std::vector<TableString> ChosenStrings(const rc::ScriptRecords& records, rc::LanguageId primary)
 {
-    std::vector<const rc::StringEntry*> chosen =
-        ChooseByLanguage(records.strings, primary, [](const rc::StringEntry& a, const rc::StringEntry& b) {
-            return CommandKey(a.id, a.idSymbol) == CommandKey(b.id, b.idSymbol);
-        });
+    std::vector<const rc::StringEntry*> chosen = ChooseByLanguage(
+        records.strings, primary, [](const rc::StringEntry& entry) { return CommandKey(entry.id, entry.idSymbol); });
     std::vector<TableString> strings;
     for (const rc::StringEntry* entry : chosen) {
         const std::string symbol = entry->idSymbol.empty() ? std::to_string(entry->id) : entry->idSymbol;
@@ -195,22 +193,22 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
     const rc::LanguageId primary = PrimaryLanguageOf(records, options);
     const std::string project = SafeProjectName(options.projectName);
 
-    std::vector<const rc::Menu*> menus = ChooseByLanguage(records.menus, primary, SameName<rc::Menu>);
+    std::vector<const rc::Menu*> menus = ChooseByLanguage(records.menus, primary, KeyOf<rc::Menu>);
     const rc::Menu* mainMenu = MainMenu(menus, options, diagnostics);
     MoveToFront(menus, mainMenu);
     const std::string mainName = mainMenu ? ResourceName(mainMenu->name) : std::string();
     parts.mainMenuName = mainName;
 
     std::vector<const rc::AcceleratorTable*> tables =
-        ChooseByLanguage(records.accelerators, primary, SameName<rc::AcceleratorTable>);
+        ChooseByLanguage(records.accelerators, primary, KeyOf<rc::AcceleratorTable>);
     MoveToFront(tables, Named(tables, mainName));
-    std::vector<const rc::Toolbar*> toolbars = ChooseByLanguage(records.toolbars, primary, SameName<rc::Toolbar>);
+    std::vector<const rc::Toolbar*> toolbars = ChooseByLanguage(records.toolbars, primary, KeyOf<rc::Toolbar>);
     MoveToFront(toolbars, Named(toolbars, mainName));
 
     // Resource files, copied and listed in the .qrc.
     std::vector<const rc::FileResource*> fileResources = ChooseByLanguage(
         records.fileResources, primary,
-        [](const rc::FileResource& a, const rc::FileResource& b) { return a.type == b.type && SameName(a, b); });
+        [](const rc::FileResource& resource) { return resource.type + "\n" + NameKey(resource.name); });
     std::vector<std::string> folders = {options.scriptFolder};
     folders.insert(folders.end(), options.includeDirs.begin(), options.includeDirs.end());
     CopiedResources copies = CopyResourceFiles(records, fileResources, folders, files, diagnostics);
@@ -262,7 +260,7 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
     }
 
     // Dialogs' menus and combo and list box items.
-    const std::vector<const rc::Dialog*> dialogs = ChooseByLanguage(records.dialogs, primary, SameName<rc::Dialog>);
+    const std::vector<const rc::Dialog*> dialogs = ChooseByLanguage(records.dialogs, primary, KeyOf<rc::Dialog>);
     for (const rc::Dialog* dialog : dialogs) {
         if (dialog->menu.symbol.empty()) {
             continue;
@@ -286,7 +284,7 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
              "#include \"" + std::string(kActionsHeaderName) + "\""});
     }
     const std::vector<const rc::DialogInit*> inits =
-        ChooseByLanguage(records.dialogInits, primary, SameName<rc::DialogInit>);
+        ChooseByLanguage(records.dialogInits, primary, KeyOf<rc::DialogInit>);
     parts.controlItems = DialogItems(inits, diagnostics);
 
     // Translations, one .ts per further language.
@@ -313,8 +311,7 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
     }
 
     // main.cpp: version, icon and translator.
-    std::vector<const rc::VersionInfo*> versions =
-        ChooseByLanguage(records.versions, primary, SameName<rc::VersionInfo>);
+    std::vector<const rc::VersionInfo*> versions = ChooseByLanguage(records.versions, primary, KeyOf<rc::VersionInfo>);
     const ApplicationVersion version = versions.empty() ? ApplicationVersion{} : VersionOf(*versions.front(), primary);
     parts.applicationName = version.name;
     parts.organizationName = version.organization;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "appres/language_names.h"
@@ -23,25 +25,19 @@ inline int LanguageRank(rc::LanguageId language, rc::LanguageId primary)
     return IsNeutralLanguage(language) ? 2 : 3;
 }
 
-// One resource per key, in the order the keys first appear. `sameKey(a, b)`
-// says whether two resources share a name (and type, where that counts).
-template <typename Resource, typename SameKey>
-std::vector<const Resource*> ChooseByLanguage(const std::vector<Resource>& all, rc::LanguageId primary, SameKey sameKey)
+// One resource per key, in the order the keys first appear. `keyOf(r)` is
+// the resource's name as Windows compares it (and its type, where that counts).
+template <typename Resource, typename KeyOf>
+std::vector<const Resource*> ChooseByLanguage(const std::vector<Resource>& all, rc::LanguageId primary, KeyOf keyOf)
 {
     std::vector<const Resource*> chosen;
+    std::map<std::string, std::size_t> byKey;
     for (const Resource& resource : all) {
-        bool known = false;
-        for (const Resource*& pick : chosen) {
-            if (sameKey(*pick, resource)) {
-                known = true;
-                if (LanguageRank(resource.language, primary) < LanguageRank(pick->language, primary)) {
-                    pick = &resource;
-                }
-                break;
-            }
-        }
-        if (!known) {
+        auto [known, inserted] = byKey.emplace(keyOf(resource), chosen.size());
+        if (inserted) {
             chosen.push_back(&resource);
+        } else if (LanguageRank(resource.language, primary) < LanguageRank(chosen[known->second]->language, primary)) {
+            chosen[known->second] = &resource;
         }
     }
     return chosen;

@@ -70,6 +70,18 @@ std::string ResourceName(const rc::NameOrId& name)
     return name.text;
 }
 
+std::string NameKey(const rc::NameOrId& name)
+{
+    if (name.isNumber) {
+        return "#" + std::to_string(name.number);
+    }
+    std::string key;
+    for (char c : name.text) {
+        key += Upper(c);
+    }
+    return key;
+}
+
 bool SameResourceName(const rc::NameOrId& a, const rc::NameOrId& b)
 {
     if (a.isNumber || b.isNumber) {

@@ -16,6 +16,9 @@ bool IsIdentifier(std::string_view text);
 // "IDR_MAINFRAME", "130" or "MYMENU".
 std::string ResourceName(const rc::NameOrId& name);
 
+// The name as Windows compares names: "#130" for numbers, upper case for strings.
+std::string NameKey(const rc::NameOrId& name);
+
 // The same resource name as Windows compares them: numbers by value, strings
 // without regard to letter case.
 bool SameResourceName(const rc::NameOrId& a, const rc::NameOrId& b);

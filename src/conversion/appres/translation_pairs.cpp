@@ -38,16 +38,28 @@ private:
     std::map<std::pair<std::string, std::string>, std::size_t> index_;
 };
 
+// The resources of one language by name, so each pairs in one look-up.
 template <typename Resource>
-const Resource* InLanguage(const std::vector<Resource>& all, const rc::NameOrId& name, rc::LanguageId language)
-{
-    for (const Resource& resource : all) {
-        if (resource.language == language && SameResourceName(resource.name, name)) {
-            return &resource;
+class InLanguage {
+public:
+    InLanguage(const std::vector<Resource>& all, rc::LanguageId language)
+    {
+        for (const Resource& resource : all) {
+            if (resource.language == language) {
+                byName_.emplace(NameKey(resource.name), &resource);
+            }
         }
     }
-    return nullptr;
-}
+
+    const Resource* Find(const rc::NameOrId& name) const
+    {
+        auto found = byName_.find(NameKey(name));
+        return found == byName_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::map<std::string, const Resource*> byName_;
+};
 
 // The n-th control with the same id: controls pair by id, and those sharing
 // one (IDC_STATIC) by their order.
@@ -157,14 +169,16 @@ std::vector<TranslationContext> PairTexts(const rc::ScriptRecords& records, cons
         }
         return &dialogBuilders[where->second];
     };
+    const InLanguage<rc::Dialog> dialogs(records.dialogs, language);
     for (const rc::Dialog* dialog : primary.dialogs) {
         if (ContextBuilder* context = builderFor(dialog->name)) {
-            AddDialog(*context, *dialog, InLanguage(records.dialogs, dialog->name, language));
+            AddDialog(*context, *dialog, dialogs.Find(dialog->name));
         }
     }
+    const InLanguage<rc::DialogInit> inits(records.dialogInits, language);
     for (const rc::DialogInit* init : primary.dialogInits) {
         if (ContextBuilder* context = builderFor(init->name)) {
-            AddItems(*context, *init, InLanguage(records.dialogInits, init->name, language));
+            AddItems(*context, *init, inits.Find(init->name));
         }
     }
     for (ContextBuilder& builder : dialogBuilders) {
@@ -174,17 +188,21 @@ std::vector<TranslationContext> PairTexts(const rc::ScriptRecords& records, cons
     }
 
     ContextBuilder actions(kActionsContext);
+    const InLanguage<rc::Menu> menus(records.menus, language);
+    std::map<std::uint32_t, std::string> anyMenuCommands;
+    for (const rc::Menu& other : records.menus) {
+        if (other.language == language) {
+            CollectCommandTexts(other.items, anyMenuCommands);
+        }
+    }
     for (const rc::Menu* menu : primary.menus) {
-        const rc::Menu* target = InLanguage(records.menus, menu->name, language);
+        const rc::Menu* target = menus.Find(menu->name);
+        // The same menu's own texts first, then those of any menu of the language.
         std::map<std::uint32_t, std::string> commands;
         if (target) {
             CollectCommandTexts(target->items, commands);
         }
-        for (const rc::Menu& other : records.menus) {
-            if (other.language == language) {
-                CollectCommandTexts(other.items, commands);
-            }
-        }
+        commands.insert(anyMenuCommands.begin(), anyMenuCommands.end());
         AddMenuItems(actions, menu->items, target ? &target->items : nullptr, commands);
     }
     if (!actions.Empty()) {
@@ -192,16 +210,15 @@ std::vector<TranslationContext> PairTexts(const rc::ScriptRecords& records, cons
     }
 
     ContextBuilder strings(kStringsContext);
-    for (const TableString& entry : primary.strings) {
-        const std::string key = CommandKey(entry.id, entry.idSymbol);
-        const std::string* translation = nullptr;
-        for (const rc::StringEntry& other : records.strings) {
-            if (other.language == language && CommandKey(other.id, other.idSymbol) == key) {
-                translation = &other.text;
-                break;
-            }
+    std::map<std::string, const std::string*> translatedStrings;
+    for (const rc::StringEntry& other : records.strings) {
+        if (other.language == language) {
+            translatedStrings.emplace(CommandKey(other.id, other.idSymbol), &other.text);
         }
-        strings.Add(entry.text, entry.idSymbol, translation);
+    }
+    for (const TableString& entry : primary.strings) {
+        auto found = translatedStrings.find(CommandKey(entry.id, entry.idSymbol));
+        strings.Add(entry.text, entry.idSymbol, found != translatedStrings.end() ? found->second : nullptr);
     }
     if (!strings.Empty()) {
         contexts.push_back(strings.Take());

@@ -76,11 +76,16 @@ void ConversionReport::AddDialog(const rc::Dialog& dialog, const DialogForm& for
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const rc::DialogControl& c = dialog.controls[i];
         const FormWidget* w = widgetOf[i];
-        out += std::string(i == 0 ? "\n" : ",\n") + "    {\"where\": " + Where(c.where) +
+        // The dialog names the file; a control only where it comes from another one.
+        out += std::string(i == 0 ? "\n" : ",\n") + "    {" +
+               (c.where.file == dialog.where.file ? "\"line\": " + std::to_string(c.where.line)
+                                                  : "\"where\": " + Where(c.where)) +
                ", \"windowsClass\": " + JsonString(c.className) + ", \"id\": " + JsonString(c.idSymbol) +
-               ", \"style\": " + JsonString(c.styleText) + ", \"styleValue\": " + Hex(c.style) +
-               ", \"exStyle\": " + JsonString(c.exStyleText) + ", \"exStyleValue\": " + Hex(c.exStyle) +
-               ", \"dlu\": " + Rect(c.x, c.y, c.width, c.height);
+               ", \"style\": " + JsonString(c.styleText) + ", \"styleValue\": " + Hex(c.style);
+        if (c.exStyle != 0 || !c.exStyleText.empty()) {
+            out += ", \"exStyle\": " + JsonString(c.exStyleText) + ", \"exStyleValue\": " + Hex(c.exStyle);
+        }
+        out += ", \"dlu\": " + Rect(c.x, c.y, c.width, c.height);
         if (w != nullptr) {
             const PixelRect& r = absolute[static_cast<std::size_t>(w - form.widgets.data())];
             out += ", \"qtClass\": " + JsonString(w->qtClass) + ", \"name\": " + JsonString(w->name) +

@@ -332,7 +332,7 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
             if (picture.empty() && !c.text.symbol.empty() && c.text.symbol != "\"\"") {
                 form.diagnostics.push_back(Warning(
                     c.where, ControlLabel(c) + ": the picture " + c.text.symbol + " is not carried over (not found)"));
-            } else {
+            } else if (!picture.empty()) {
                 w.properties.push_back({"pixmap", "<pixmap resource=\"" + EscapeXmlName(inputs.resourceFile) + "\">" +
                                                       EscapeXmlText(picture) + "</pixmap>"});
                 if (std::find(form.resourceFiles.begin(), form.resourceFiles.end(), inputs.resourceFile) ==

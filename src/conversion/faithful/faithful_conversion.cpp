@@ -146,15 +146,8 @@ std::optional<rc::LanguageId> ParseLanguage(std::string_view text)
         }
         if (!part.empty() && (std::isalpha(static_cast<unsigned char>(part[0])) || part[0] == '_')) {
             // LANG_ and SUBLANG_ names, as the Windows headers define them.
-            const std::string headers = rc::WindowsHeaderText();
-            const std::string wanted = "#define " + std::string(part) + " ";
-            const std::size_t at = headers.find(wanted);
-            if (at == std::string::npos || (at > 0 && headers[at - 1] != '\n')) {
-                return std::nullopt;
-            }
-            const std::size_t from = at + wanted.size();
-            const std::string value = headers.substr(from, headers.find('\n', from) - from);
-            return std::isdigit(static_cast<unsigned char>(value[0])) ? number(value) : std::nullopt;
+            const std::string_view value = rc::WindowsHeaderValue(part);
+            return !value.empty() && std::isdigit(static_cast<unsigned char>(value[0])) ? number(value) : std::nullopt;
         }
         int base = 10;
         if (part.size() > 2 && part[0] == '0' && (part[1] == 'x' || part[1] == 'X')) {
@@ -226,6 +219,20 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         classes.Reserve(std::filesystem::path(file.name).stem().string());
     }
 
+    // The DLGINIT items by dialog and control, looked up once per control.
+    std::map<std::pair<std::string, std::int32_t>, const std::vector<std::string>*> itemsOf;
+    for (const appres::ControlItems& entry : parts.controlItems) {
+        itemsOf.emplace(std::make_pair(NameKey(entry.dialog), entry.controlId), &entry.items);
+    }
+    std::map<std::pair<std::string, std::string>, const appres::ResourcePicture*> pictureOf;
+    for (const appres::ResourcePicture& picture : parts.pictures) {
+        pictureOf.emplace(std::make_pair(picture.type, NameKey(picture.name)), &picture);
+    }
+    std::map<std::string, const appres::DialogMenu*> menuOf;
+    for (const appres::DialogMenu& menu : parts.dialogMenus) {
+        menuOf.emplace(NameKey(menu.dialog), &menu);
+    }
+
     ConversionReport report(records);
     std::map<std::string, std::string> customClasses;
     std::vector<std::pair<CustomWidget, std::string>> customHeaders;
@@ -242,20 +249,22 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         inputs.resourceFile = parts.resources.empty() ? std::string() : parts.resources.front();
         for (std::size_t k = 0; k < dialog.controls.size(); ++k) {
             const rc::DialogControl& control = dialog.controls[k];
-            if (const auto* items = appres::FindControlItems(parts, dialog.name, control.id)) {
-                inputs.controlItems[k] = *items;
+            const auto items = itemsOf.find(std::make_pair(NameKey(dialog.name), control.id));
+            if (items != itemsOf.end()) {
+                inputs.controlItems[k] = *items->second;
             }
             for (const char* type : {"ICON", "BITMAP"}) {
-                const appres::ResourcePicture* picture = appres::FindPicture(parts, type, control.text);
-                if (picture != nullptr && inputs.controlPictures[k].empty()) {
-                    inputs.controlPictures[k] = picture->resourcePath;
+                const auto picture = pictureOf.find(std::make_pair(std::string(type), NameKey(control.text)));
+                if (picture != pictureOf.end() && inputs.controlPictures[k].empty()) {
+                    inputs.controlPictures[k] = picture->second->resourcePath;
                 }
             }
         }
         const DialogForm form = BuildDialogForm(dialog, inputs);
         write(entry.formFileStem + ".ui", WriteFormText(form));
         write(entry.classFileStem + ".h", WriteClassHeader(form));
-        const appres::DialogMenu* menu = appres::FindDialogMenu(parts, dialog.name);
+        const auto foundMenu = menuOf.find(NameKey(dialog.name));
+        const appres::DialogMenu* menu = foundMenu == menuOf.end() ? nullptr : foundMenu->second;
         write(entry.classFileStem + ".cpp",
               menu != nullptr ? WriteClassSource(form, menu->include, menu->setup) : WriteClassSource(form, {}, {}));
         for (const CustomWidget& custom : form.customWidgets) {

@@ -91,6 +91,7 @@ Preprocessor::Preprocessor(ScriptRecords& records, const FrontEndOptions& option
     }
     for (const std::string& name : options.undefines) {
         macros_.erase(name);
+        undefinedBuiltIns_.insert(name);
     }
 }
 
@@ -167,14 +168,7 @@ void Preprocessor::PopFile()
 
 void Preprocessor::LoadWindowsHeaders()
 {
-    if (windowsHeadersLoaded_) {
-        return;
-    }
     windowsHeadersLoaded_ = true;
-    const std::string_view text = Keep(WindowsHeaderText());
-    const auto index = static_cast<std::uint32_t>(records_.files.size());
-    records_.files.push_back("<windows headers>");
-    stack_.push_back({"<windows headers>", "", Lexer(text, index), true, true, conditionals_.size()});
 }
 
 Token Preprocessor::NextRaw()
@@ -257,6 +251,7 @@ void Preprocessor::Directive(const Token& hash)
             Error(hash.where, "#undef needs a macro name");
         } else {
             macros_.erase(std::string(tokens[0].text));
+            undefinedBuiltIns_.emplace(tokens[0].text);
             ++generation_;
         }
     } else if (kind == "include") {
@@ -520,10 +515,33 @@ void Preprocessor::Pragma(const Token& hash)
     codePage_ = static_cast<std::uint16_t>(*value);
 }
 
-const Preprocessor::Macro* Preprocessor::Find(std::string_view name) const
+const Preprocessor::Macro* Preprocessor::Find(std::string_view name)
 {
     const auto it = macros_.find(name);
-    return it == macros_.end() ? nullptr : &it->second;
+    if (it != macros_.end()) {
+        return &it->second;
+    }
+    if (!windowsHeadersLoaded_ || undefinedBuiltIns_.count(name) != 0) {
+        return nullptr;
+    }
+    const std::optional<WindowsDefinition> definition = FindWindowsDefinition(name);
+    if (!definition) {
+        return nullptr;
+    }
+    Macro macro;
+    macro.functionLike = definition->functionLike;
+    Lexer parameters(definition->parameters, 0);
+    for (Token token = parameters.Next(); token.kind != TokenKind::End; token = parameters.Next()) {
+        if (token.kind == TokenKind::Identifier) {
+            macro.params.emplace_back(token.text);
+        }
+    }
+    Lexer value(definition->value, 0);
+    for (Token token = value.Next(); token.kind != TokenKind::End; token = value.Next()) {
+        token.codePage = 0;
+        macro.body.push_back(token);
+    }
+    return &macros_.emplace(std::string(name), std::move(macro)).first->second;
 }
 
 bool Preprocessor::IsExpanding(const Macro* macro) const

@@ -84,7 +84,7 @@ private:
     bool Evaluate(const Token& hash, std::string_view kind);
     void DefineFromOption(const std::string& definition);
 
-    const Macro* Find(std::string_view name) const;
+    const Macro* Find(std::string_view name);
     bool IsExpanding(const Macro* macro) const;
     void Expand(const std::vector<Token>& in, std::vector<Token>& out, int depth);
     void Substitute(const Macro& macro, const Token& use, const Arguments& args, std::vector<Token>& body, int depth);
@@ -107,7 +107,9 @@ private:
     std::set<std::string> missingReported_;
     std::set<std::string> includedOnce_;
     std::uint16_t codePage_ = 1252;
+    // Once a Windows header stands in, its definitions join the macros as they are first used.
     bool windowsHeadersLoaded_ = false;
+    std::set<std::string, std::less<>> undefinedBuiltIns_;
     std::uint64_t generation_ = 1;  // moves on with every #define and #undef
     std::size_t produced_ = 0;
     bool overflow_ = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 namespace morvane::rc {
 namespace {
@@ -1611,28 +1613,34 @@ bool IsWindowsHeader(std::string_view name)
     return std::find(std::begin(kHeaderNames), std::end(kHeaderNames), lower) != std::end(kHeaderNames);
 }
 
-std::string_view WindowsHeaderValue(std::string_view name)
+std::optional<WindowsDefinition> FindWindowsDefinition(std::string_view name)
 {
-    for (const Definition& definition : kDefinitions) {
-        if (name == definition.name) {
-            return definition.value;
+    // Built once, read-only after: every identifier of a script that includes a Windows header is looked up.
+    static const std::unordered_map<std::string_view, WindowsDefinition> kIndex = [] {
+        std::unordered_map<std::string_view, WindowsDefinition> index;
+        for (const Definition& definition : kDefinitions) {
+            const std::string_view full = definition.name;
+            const std::size_t open = full.find('(');
+            if (open == std::string_view::npos) {
+                index.emplace(full, WindowsDefinition{{}, definition.value, false});
+            } else {
+                const std::string_view parameters = full.substr(open + 1, full.size() - open - 2);
+                index.emplace(full.substr(0, open), WindowsDefinition{parameters, definition.value, true});
+            }
         }
+        return index;
+    }();
+    const auto it = kIndex.find(name);
+    if (it == kIndex.end()) {
+        return std::nullopt;
     }
-    return {};
+    return it->second;
 }
 
-std::string WindowsHeaderText()
+std::string_view WindowsHeaderValue(std::string_view name)
 {
-    std::string text;
-    text.reserve(sizeof(kDefinitions) / sizeof(kDefinitions[0]) * 40);
-    for (const Definition& definition : kDefinitions) {
-        text += "#define ";
-        text += definition.name;
-        text += ' ';
-        text += definition.value;
-        text += '\n';
-    }
-    return text;
+    const std::optional<WindowsDefinition> definition = FindWindowsDefinition(name);
+    return definition && !definition->functionLike ? definition->value : std::string_view();
 }
 
 }  // namespace morvane::rc

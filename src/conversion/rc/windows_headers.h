@@ -2,6 +2,7 @@
 // scripts, built in, for machines that have no such headers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,16 @@ namespace morvane::rc {
 // headers a script may include (by file name, in any letter case).
 bool IsWindowsHeader(std::string_view name);
 
-// The built-in definitions as #define lines, read like a header.
-std::string WindowsHeaderText();
+struct WindowsDefinition {
+    std::string_view parameters;  // "p, s" for a function-like macro; empty for an object-like one
+    std::string_view value;       // the replacement text: "0x10000000", "\"SysListView32\"", ...
+    bool functionLike = false;
+};
 
-// The replacement text of one built-in object-like definition ("0x10000000",
-// "\"SysListView32\""); empty when there is none by that name.
+// The built-in definition of `name`, if there is one.
+std::optional<WindowsDefinition> FindWindowsDefinition(std::string_view name);
+
+// The replacement text of an object-like built-in definition; empty when there is none.
 std::string_view WindowsHeaderValue(std::string_view name);
 
 }  // namespace morvane::rc

@@ -192,13 +192,15 @@ TEST(DialogFormTest, PicturesFoundShowOnTheirLabels)
 {
     FormInputs inputs;
     inputs.fileStem = inputs.className = "IDD_TEST";
-    inputs.controlPictures = {":/app.ico", ""};
+    inputs.controlPictures = {":/app.ico", "", ""};
     inputs.resourceFile = "app.qrc";
     const DialogForm form = BuildDialogForm(Dialog({Control("Static", 0x3, "IDC_ICON", 10, 10, 20, 20, "IDI_APP"),
-                                                    Control("Static", 0xE, "IDC_LOGO", 40, 10, 50, 20, "IDB_LOGO")}),
+                                                    Control("Static", 0xE, "IDC_LOGO", 40, 10, 50, 20, "IDB_LOGO"),
+                                                    Control("Static", 0x3, "IDC_NONE", 90, 10, 20, 20, "")}),
                                             inputs);
     EXPECT_EQ(PropertyOf(Named(form, "IDC_ICON"), "pixmap"), "<pixmap resource=\"app.qrc\">:/app.ico</pixmap>");
     EXPECT_EQ(PropertyOf(Named(form, "IDC_LOGO"), "pixmap"), "-");
+    EXPECT_EQ(PropertyOf(Named(form, "IDC_NONE"), "pixmap"), "-");  // no picture named, nothing to say
     EXPECT_EQ(form.resourceFiles, std::vector<std::string>{"app.qrc"});
     ASSERT_EQ(form.diagnostics.size(), 1u);
     EXPECT_NE(form.diagnostics[0].message.find("IDB_LOGO"), std::string::npos);

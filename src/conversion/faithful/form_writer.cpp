@@ -16,9 +16,17 @@ std::string RectValue(const PixelRect& r)
            std::to_string(r.width) + "</width><height>" + std::to_string(r.height) + "</height></rect>";
 }
 
+// uic calls "set" + the property's name; for these the setter is spelt
+// otherwise (setWrapping), so the form asks for the property by name.
+bool HasOwnSetterName(const std::string& property)
+{
+    return property == "isWrapping";
+}
+
 void WriteProperty(std::string& out, int depth, const FormProperty& p)
 {
-    out += Indent(depth) + "<property name=\"" + p.name + "\">" + p.value + "</property>\n";
+    const char* const standardSetter = HasOwnSetterName(p.name) ? "\" stdset=\"0\">" : "\">";
+    out += Indent(depth) + "<property name=\"" + p.name + standardSetter + p.value + "</property>\n";
 }
 
 void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,

@@ -5,6 +5,20 @@
 namespace morvane::faithful {
 namespace {
 
+// uic would call setIsWrapping(), which QListView does not have.
+TEST(FormWriterTest, APropertyWithAnotherSetterNameIsSetByName)
+{
+    DialogForm form;
+    form.fileStem = "IDD_LIST";
+    form.className = "IDD_LIST";
+    form.formClass = "QDialog";
+    FormWidget list{
+        "QListWidget", "listWidget", {0, 0, 10, 10}, -1, false, {}, {}, {{"isWrapping", BoolValue(true)}}, {}, 0, -1};
+    form.widgets = {list};
+    EXPECT_NE(WriteFormText(form).find("<property name=\"isWrapping\" stdset=\"0\"><bool>true</bool></property>"),
+              std::string::npos);
+}
+
 TEST(FormWriterTest, AWholeForm)
 {
     DialogForm form;

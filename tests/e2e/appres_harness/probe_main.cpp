@@ -30,26 +30,26 @@
 
 #include "application_actions.h"
 
-int generatedMain(int argc, char *argv[]);
+int generatedMain(int argc, char* argv[]);
 
 namespace {
 
-QTextStream &out()
+QTextStream& out()
 {
     static QTextStream stream(stdout);
     return stream;
 }
 
-QString shortcutsOf(const QAction *action)
+QString shortcutsOf(const QAction* action)
 {
     QStringList keys;
-    for (const QKeySequence &key : action->shortcuts()) {
+    for (const QKeySequence& key : action->shortcuts()) {
         keys << key.toString(QKeySequence::PortableText);
     }
     return keys.join(QStringLiteral(", "));
 }
 
-QString stateOf(const QAction *action)
+QString stateOf(const QAction* action)
 {
     QStringList states;
     if (action->isCheckable()) {
@@ -58,11 +58,12 @@ QString stateOf(const QAction *action)
     if (!action->isEnabled()) {
         states << QStringLiteral("disabled");
     }
-    return states.isEmpty() ? QString() : QStringLiteral(" {") + states.join(QStringLiteral(", ")) + QStringLiteral("}");
+    return states.isEmpty() ? QString()
+                            : QStringLiteral(" {") + states.join(QStringLiteral(", ")) + QStringLiteral("}");
 }
 
 // The picture's size, the colour at its centre and how opaque its corner is.
-QString pictureOf(const QIcon &icon, const QSize &size)
+QString pictureOf(const QIcon& icon, const QSize& size)
 {
     if (icon.isNull()) {
         return QStringLiteral("no picture");
@@ -75,10 +76,10 @@ QString pictureOf(const QIcon &icon, const QSize &size)
         .arg(image.pixelColor(0, 0).alpha());
 }
 
-void describeMenu(const QList<QAction *> &actions, int depth)
+void describeMenu(const QList<QAction*>& actions, int depth)
 {
     const QString indent(depth * 2, QLatin1Char(' '));
-    for (QAction *action : actions) {
+    for (QAction* action : actions) {
         if (action->isSeparator()) {
             out() << indent << "---\n";
         } else if (action->menu() != nullptr) {
@@ -100,21 +101,21 @@ void describeMenu(const QList<QAction *> &actions, int depth)
 }
 
 // The texts a dialog's labels, buttons and combo boxes show, in creation order.
-void describeControls(const QWidget *dialog)
+void describeControls(const QWidget* dialog)
 {
-    for (QObject *child : dialog->findChildren<QObject *>()) {
-        if (auto *label = qobject_cast<QLabel *>(child)) {
+    for (QObject* child : dialog->findChildren<QObject*>()) {
+        if (auto* label = qobject_cast<QLabel*>(child)) {
             if (label->pixmap(Qt::ReturnByValue).isNull()) {
                 out() << "  label \"" << label->text() << "\"\n";
             } else {
                 out() << "  picture " << pictureOf(QIcon(label->pixmap(Qt::ReturnByValue)), QSize(16, 16)) << "\n";
             }
-        } else if (auto *button = qobject_cast<QAbstractButton *>(child)) {
-            if (qobject_cast<QMenuBar *>(button->parentWidget()) != nullptr) {
+        } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+            if (qobject_cast<QMenuBar*>(button->parentWidget()) != nullptr) {
                 continue;  // the menu bar's own overflow button
             }
             out() << "  button \"" << button->text() << "\"\n";
-        } else if (auto *combo = qobject_cast<QComboBox *>(child)) {
+        } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
             QStringList items;
             for (int i = 0; i < combo->count(); ++i) {
                 items << combo->itemText(i);
@@ -124,14 +125,14 @@ void describeControls(const QWidget *dialog)
     }
 }
 
-QMenu *menuHolding(const QList<QAction *> &actions, const QAction *wanted)
+QMenu* menuHolding(const QList<QAction*>& actions, const QAction* wanted)
 {
-    for (QAction *action : actions) {
-        if (QMenu *menu = action->menu()) {
-            if (menu->actions().contains(const_cast<QAction *>(wanted))) {
+    for (QAction* action : actions) {
+        if (QMenu* menu = action->menu()) {
+            if (menu->actions().contains(const_cast<QAction*>(wanted))) {
                 return menu;
             }
-            if (QMenu *inner = menuHolding(menu->actions(), wanted)) {
+            if (QMenu* inner = menuHolding(menu->actions(), wanted)) {
                 return inner;
             }
         }
@@ -139,11 +140,11 @@ QMenu *menuHolding(const QList<QAction *> &actions, const QAction *wanted)
     return nullptr;
 }
 
-QStringList argumentsNamed(const QString &name)
+QStringList argumentsNamed(const QString& name)
 {
     QStringList values;
     const QString prefix = QStringLiteral("--") + name + QLatin1Char('=');
-    for (const QString &argument : QCoreApplication::arguments()) {
+    for (const QString& argument : QCoreApplication::arguments()) {
         if (argument.startsWith(prefix)) {
             values << argument.mid(prefix.size());
         }
@@ -151,10 +152,10 @@ QStringList argumentsNamed(const QString &name)
     return values;
 }
 
-QMainWindow *mainWindow()
+QMainWindow* mainWindow()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<QMainWindow *>(widget)) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<QMainWindow*>(widget)) {
             return window;
         }
     }
@@ -163,7 +164,7 @@ QMainWindow *mainWindow()
 
 int probe()
 {
-    QMainWindow *window = mainWindow();
+    QMainWindow* window = mainWindow();
     if (window == nullptr) {
         out() << "no main window\n";
         return 1;
@@ -178,9 +179,9 @@ int probe()
           << " " << QCoreApplication::applicationVersion() << "\n";
     out() << "window icon: " << pictureOf(QApplication::windowIcon(), QSize(16, 16)) << "\n";
     describeMenu(window->menuBar()->actions(), 0);
-    for (QToolBar *bar : window->findChildren<QToolBar *>()) {
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
         out() << "toolbar " << bar->objectName() << " \"" << bar->windowTitle() << "\"\n";
-        for (QAction *action : bar->actions()) {
+        for (QAction* action : bar->actions()) {
             if (action->isSeparator()) {
                 out() << "  ---\n";
             } else {
@@ -190,25 +191,25 @@ int probe()
         }
     }
 
-    const QList<QAction *> all = window->findChildren<QAction *>();
-    for (const QString &keys : argumentsNamed(QStringLiteral("key"))) {
+    const QList<QAction*> all = window->findChildren<QAction*>();
+    for (const QString& keys : argumentsNamed(QStringLiteral("key"))) {
         QStringList fired;
         QList<QMetaObject::Connection> connections;
-        for (QAction *action : all) {
+        for (QAction* action : all) {
             connections << QObject::connect(action, &QAction::triggered,
                                             [&fired, action] { fired << action->objectName(); });
         }
         QTest::keySequence(window, QKeySequence::fromString(keys, QKeySequence::PortableText));
-        for (const auto &connection : connections) {
+        for (const auto& connection : connections) {
             QObject::disconnect(connection);
         }
-        out() << "key " << keys << ": " << (fired.isEmpty() ? QStringLiteral("nothing") : fired.join(QStringLiteral(", ")))
-              << "\n";
+        out() << "key " << keys << ": "
+              << (fired.isEmpty() ? QStringLiteral("nothing") : fired.join(QStringLiteral(", "))) << "\n";
     }
 
-    for (const QString &name : argumentsNamed(QStringLiteral("hover"))) {
-        QAction *action = window->findChild<QAction *>(name);
-        QMenu *menu = action != nullptr ? menuHolding(window->menuBar()->actions(), action) : nullptr;
+    for (const QString& name : argumentsNamed(QStringLiteral("hover"))) {
+        QAction* action = window->findChild<QAction*>(name);
+        QMenu* menu = action != nullptr ? menuHolding(window->menuBar()->actions(), action) : nullptr;
         if (menu == nullptr) {
             out() << "hover " << name << ": not in the menus\n";
             continue;
@@ -221,9 +222,9 @@ int probe()
         window->menuBar()->setActiveAction(nullptr);
     }
 
-    for (const QString &name : argumentsNamed(QStringLiteral("menu"))) {
+    for (const QString& name : argumentsNamed(QStringLiteral("menu"))) {
         ApplicationActions actions;
-        QMenu *menu = actions.createMenu(name, window);
+        QMenu* menu = actions.createMenu(name, window);
         out() << "created menu " << name << (menu == nullptr ? ": none" : "") << "\n";
         if (menu != nullptr) {
             describeMenu(menu->actions(), 1);
@@ -231,18 +232,18 @@ int probe()
         }
     }
 
-    for (const QString &name : argumentsNamed(QStringLiteral("dialog"))) {
-        auto *list = window->findChild<QListWidget *>(QStringLiteral("listWidget"));
-        const QList<QListWidgetItem *> items =
-            list != nullptr ? list->findItems(name, Qt::MatchExactly) : QList<QListWidgetItem *>();
+    for (const QString& name : argumentsNamed(QStringLiteral("dialog"))) {
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("listWidget"));
+        const QList<QListWidgetItem*> items =
+            list != nullptr ? list->findItems(name, Qt::MatchExactly) : QList<QListWidgetItem*>();
         if (items.isEmpty()) {
             out() << "dialog " << name << ": not listed\n";
             continue;
         }
         list->setCurrentItem(items.front());
         emit list->itemActivated(items.front());
-        QDialog *dialog = nullptr;
-        for (QDialog *candidate : window->findChildren<QDialog *>()) {
+        QDialog* dialog = nullptr;
+        for (QDialog* candidate : window->findChildren<QDialog*>()) {
             if (candidate->isVisible()) {
                 dialog = candidate;
             }
@@ -252,17 +253,17 @@ int probe()
             continue;
         }
         out() << "dialog " << name << " \"" << dialog->windowTitle() << "\"\n";
-        if (auto *bar = dialog->findChild<QMenuBar *>()) {
+        if (auto* bar = dialog->findChild<QMenuBar*>()) {
             describeMenu(bar->actions(), 1);
         }
         describeControls(dialog);
         dialog->close();
     }
-    for (const QString &file : argumentsNamed(QStringLiteral("grab"))) {
+    for (const QString& file : argumentsNamed(QStringLiteral("grab"))) {
         // The window with its first menu open on its second item, the item's
         // prompt in the status bar: the popup is drawn in where it stands.
         window->resize(520, 300);
-        QMenu *menu = window->menuBar()->actions().isEmpty() ? nullptr : window->menuBar()->actions().front()->menu();
+        QMenu* menu = window->menuBar()->actions().isEmpty() ? nullptr : window->menuBar()->actions().front()->menu();
         if (menu != nullptr) {
             window->menuBar()->setActiveAction(menu->menuAction());
             if (menu->actions().size() > 1) {
@@ -294,7 +295,7 @@ void scheduleProbe()
 
 Q_COREAPP_STARTUP_FUNCTION(scheduleProbe)
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     return generatedMain(argc, argv);
 }

@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes through the whole conversion (decoding, reading, the
-// mirror script, the style pass and every Qt file) with the files kept in
-// memory, and checks that each XML file written is well-formed.
+// Feeds arbitrary bytes through both conversions with the files kept in
+// memory: the default one (decoding, reading, the mirror script, the style
+// pass and every Qt file) and the faithful one (the front end with a few
+// headers in memory, then every form, class and project file), and checks
+// that each XML file written is well-formed.
 #include <libxml/parser.h>
 
 #include <cstddef>
@@ -10,8 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "faithful/faithful_conversion.h"
+#include "faithful/folder_sink.h"
 #include "output/memory_folder.h"
 #include "pipeline/convert_script.h"
+#include "rc/memory_source_files.h"
 
 namespace {
 
@@ -24,6 +29,11 @@ public:
 bool EndsWith(std::string_view text, std::string_view suffix)
 {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool IsXmlFile(std::string_view name)
+{
+    return EndsWith(name, ".ui") || EndsWith(name, ".pro.user") || EndsWith(name, ".qrc") || EndsWith(name, ".ts");
 }
 
 void RequireWellFormed(const std::string& path, const std::string& content)
@@ -58,12 +68,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     DiscardingSink sink;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     morvane::MemoryFolder folder("/fuzz/");
-    morvane::ConvertScript(std::string_view(reinterpret_cast<const char*>(data), size), "Fuzz", folder, sink);
+    morvane::ConvertScript(bytes, "Fuzz", folder, sink);
 
-    for (const auto& [name, content] : folder.files) {
-        if (EndsWith(name, ".ui") || EndsWith(name, ".pro.user")) {
-            RequireWellFormed(name, content);
+    const morvane::rc::ScriptRecords records = morvane::rc::ReadScriptRecordsFromBytes(bytes);
+    morvane::rc::MemorySourceFiles noPictures;
+    morvane::faithful::FaithfulOptions options;
+    options.projectName = "fuzz.rc";
+    morvane::MemoryFolder faithfulFolder("/faithful/");
+    morvane::faithful::FolderSink written(faithfulFolder);
+    morvane::faithful::ConvertFaithfully(records, options, noPictures, written);
+
+    for (const morvane::MemoryFolder* writtenFolder : {&folder, &faithfulFolder}) {
+        for (const auto& [name, content] : writtenFolder->files) {
+            if (IsXmlFile(name)) {
+                RequireWellFormed(name, content);
+            }
         }
     }
     return 0;

@@ -52,7 +52,7 @@ constexpr char kScriptName[] = "larryli__PuTTY__windows_puttygen.rc";
 
 QString CorpusScript()
 {
-    return QString::fromUtf8(MORVANE_CORPUS_DIR) + QLatin1Char('/') + QString::fromLatin1(kScriptName);
+    return QString::fromUtf8(MORVANE_TEST_SCRIPTS_DIR) + QLatin1Char('/') + QString::fromLatin1(kScriptName);
 }
 
 QLineEdit* NameField(QWidget* dialog)

@@ -198,14 +198,24 @@ ConversionReportInfo ReadConversionReport(const QString& path)
                             JsonRect(o.value(QLatin1String("dlu"))),
                             JsonRect(o.value(QLatin1String("px"))),
                             {}};
+        // A control written in its dialog's file gives only its line.
+        const QString dialogFile = dialog.where.left(dialog.where.lastIndexOf(QLatin1Char(':')));
         for (const QJsonValue& c : o.value(QLatin1String("controls")).toArray()) {
             const QJsonObject k = c.toObject();
-            ReportControl control{
-                k.value(QLatin1String("where")).toString(),   k.value(QLatin1String("windowsClass")).toString(),
-                k.value(QLatin1String("id")).toString(),      k.value(QLatin1String("style")).toString(),
-                k.value(QLatin1String("exStyle")).toString(), JsonRect(k.value(QLatin1String("dlu"))),
-                JsonRect(k.value(QLatin1String("px"))),       k.value(QLatin1String("qtClass")).toString(),
-                k.value(QLatin1String("name")).toString(),    {}};
+            const QString where =
+                k.contains(QLatin1String("line"))
+                    ? dialogFile + QLatin1Char(':') + QString::number(k.value(QLatin1String("line")).toInt())
+                    : k.value(QLatin1String("where")).toString();
+            ReportControl control{where,
+                                  k.value(QLatin1String("windowsClass")).toString(),
+                                  k.value(QLatin1String("id")).toString(),
+                                  k.value(QLatin1String("style")).toString(),
+                                  k.value(QLatin1String("exStyle")).toString(),
+                                  JsonRect(k.value(QLatin1String("dlu"))),
+                                  JsonRect(k.value(QLatin1String("px"))),
+                                  k.value(QLatin1String("qtClass")).toString(),
+                                  k.value(QLatin1String("name")).toString(),
+                                  {}};
             for (const QJsonValue& note : k.value(QLatin1String("notCarried")).toArray())
                 control.notCarried.append(note.toString());
             dialog.controls.append(control);

@@ -184,7 +184,10 @@ void CPersonalizedMenus::menuClosed()
 
 bool CPersonalizedMenus::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* menu = static_cast<QMenu*>(watched);
+    // A menu being destroyed is a QMenu no longer, yet still sends events.
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr)
+        return QObject::eventFilter(watched, event);
     const QAction* expander = FindExpander(menu);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

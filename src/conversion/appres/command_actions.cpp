@@ -4,10 +4,13 @@
 
 #include "appres/key_sequences.h"
 #include "appres/resource_names.h"
+#include "rc/window_styles.h"
 
 namespace morvane::appres {
 
 namespace {
+
+namespace style = rc::style;
 
 // MENU options and MENUEX types and states that Qt menus do not have.
 struct IgnoredMenuFlag {
@@ -18,24 +21,16 @@ struct IgnoredMenuFlag {
 };
 
 const IgnoredMenuFlag kIgnoredMenuFlags[] = {
-    {false, false, 0x0040, "MENUBREAK ignored: Qt menus have no columns"},
-    {false, false, 0x0020, "MENUBARBREAK ignored: Qt menus have no columns"},
-    {false, false, 0x4000, "HELP ignored: Qt menu bars keep their menus together"},
-    {true, false, 0x0040, "MFT_MENUBREAK ignored: Qt menus have no columns"},
-    {true, false, 0x0020, "MFT_MENUBARBREAK ignored: Qt menus have no columns"},
-    {true, false, 0x4000, "MFT_RIGHTJUSTIFY ignored: Qt menu bars keep their menus together"},
-    {true, false, 0x0004, "MFT_BITMAP ignored: the item is shown as text"},
-    {true, false, 0x0100, "MFT_OWNERDRAW ignored: the item is shown as text"},
-    {true, true, 0x1000, "MFS_DEFAULT ignored: Qt menus have no default item"},
+    {false, false, style::kMfMenuBreak, "MENUBREAK ignored: Qt menus have no columns"},
+    {false, false, style::kMfMenuBarBreak, "MENUBARBREAK ignored: Qt menus have no columns"},
+    {false, false, style::kMfHelp, "HELP ignored: Qt menu bars keep their menus together"},
+    {true, false, style::kMftMenuBreak, "MFT_MENUBREAK ignored: Qt menus have no columns"},
+    {true, false, style::kMftMenuBarBreak, "MFT_MENUBARBREAK ignored: Qt menus have no columns"},
+    {true, false, style::kMftRightJustify, "MFT_RIGHTJUSTIFY ignored: Qt menu bars keep their menus together"},
+    {true, false, style::kMftBitmap, "MFT_BITMAP ignored: the item is shown as text"},
+    {true, false, style::kMftOwnerDraw, "MFT_OWNERDRAW ignored: the item is shown as text"},
+    {true, true, style::kMfsDefault, "MFS_DEFAULT ignored: Qt menus have no default item"},
 };
-
-constexpr std::uint32_t kMenuGrayed = 0x0001;
-constexpr std::uint32_t kMenuInactive = 0x0002;
-constexpr std::uint32_t kMenuChecked = 0x0008;
-constexpr std::uint32_t kMenuExGrayed = 0x0003;
-constexpr std::uint32_t kMenuExChecked = 0x0008;
-constexpr std::uint32_t kMenuExRadioCheck = 0x0200;
-constexpr std::uint32_t kMenuExSeparator = 0x0800;
 
 class ModelBuilder {
 public:
@@ -119,10 +114,10 @@ private:
     MenuEntry Entry(const rc::MenuItem& item, bool menuEx)
     {
         ReportIgnoredFlags(item, menuEx);
-        const bool disabled =
-            menuEx ? (item.state & kMenuExGrayed) != 0 : (item.flags & (kMenuGrayed | kMenuInactive)) != 0;
+        const bool disabled = menuEx ? (item.state & style::kMfsGrayed) != 0
+                                     : (item.flags & (style::kMfGrayed | style::kMfDisabled)) != 0;
         MenuEntry entry;
-        if (item.isSeparator || (menuEx && (item.type & kMenuExSeparator) != 0)) {
+        if (item.isSeparator || (menuEx && (item.type & style::kMftSeparator) != 0)) {
             entry.kind = MenuEntry::Kind::Separator;
             return entry;
         }
@@ -142,8 +137,8 @@ private:
             action.fromMenu = true;
             action.text = text.text;
             action.disabled = disabled;
-            action.checked = menuEx ? (item.state & kMenuExChecked) != 0 : (item.flags & kMenuChecked) != 0;
-            action.checkable = action.checked || (menuEx && (item.type & kMenuExRadioCheck) != 0);
+            action.checked = menuEx ? (item.state & style::kMfsChecked) != 0 : (item.flags & style::kMfChecked) != 0;
+            action.checkable = action.checked || (menuEx && (item.type & style::kMftRadioCheck) != 0);
             if (!text.shortcut.empty()) {
                 menuShortcuts_.emplace(entry.action, std::make_pair(text.shortcut, item.where));
             }

@@ -6,14 +6,14 @@
 #include <map>
 
 #include "faithful/style_words.h"
-#include "faithful/window_styles.h"
 #include "output/escape_xml_name.h"
 #include "output/escape_xml_text.h"
+#include "rc/window_styles.h"
 
 namespace morvane::faithful {
 namespace {
 
-using namespace style;
+using namespace rc::style;
 
 // SS_REALSIZECONTROL: the icon is stretched to the control instead.
 constexpr std::uint32_t kSsRealSizeControl = 0x40;

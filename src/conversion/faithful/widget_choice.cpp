@@ -3,13 +3,13 @@
 #include <cctype>
 #include <string_view>
 
-#include "faithful/window_styles.h"
 #include "output/escape_xml_text.h"
+#include "rc/window_styles.h"
 
 namespace morvane::faithful {
 namespace {
 
-using namespace style;
+using namespace rc::style;
 
 std::string Lower(std::string_view text)
 {

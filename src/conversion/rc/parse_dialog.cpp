@@ -4,22 +4,12 @@
 #include <cctype>
 
 #include "rc/parser.h"
+#include "rc/window_styles.h"
 
 namespace morvane::rc {
 namespace {
 
-constexpr std::uint32_t WS_CHILD = 0x40000000;
-constexpr std::uint32_t WS_VISIBLE = 0x10000000;
-constexpr std::uint32_t WS_POPUP = 0x80000000;
-constexpr std::uint32_t WS_BORDER = 0x00800000;
-constexpr std::uint32_t WS_SYSMENU = 0x00080000;
-constexpr std::uint32_t WS_CAPTION = 0x00C00000;
-constexpr std::uint32_t WS_GROUP = 0x00020000;
-constexpr std::uint32_t WS_TABSTOP = 0x00010000;
-constexpr std::uint32_t DS_SETFONT = 0x40;
-constexpr std::uint32_t LBS_NOTIFY = 0x1;
-constexpr std::uint32_t CBS_SIMPLE = 0x1;
-constexpr std::uint32_t CBS_TYPE_MASK = 0x3;  // CBS_SIMPLE, CBS_DROPDOWN, CBS_DROPDOWNLIST
+using namespace style;
 
 // How a control statement lays out its fields.
 enum class Form {
@@ -42,24 +32,24 @@ struct ControlKeyword {
 };
 
 constexpr ControlKeyword kControlKeywords[] = {
-    {"LTEXT", "Static", Form::Text, 0x0 /*SS_LEFT*/, WS_GROUP, 0},
-    {"CTEXT", "Static", Form::Text, 0x1 /*SS_CENTER*/, WS_GROUP, 0},
-    {"RTEXT", "Static", Form::Text, 0x2 /*SS_RIGHT*/, WS_GROUP, 0},
-    {"ICON", "Static", Form::Icon, 0x3 /*SS_ICON*/, 0, 0},
-    {"PUSHBUTTON", "Button", Form::Text, 0x0 /*BS_PUSHBUTTON*/, WS_TABSTOP, 0},
-    {"DEFPUSHBUTTON", "Button", Form::Text, 0x1 /*BS_DEFPUSHBUTTON*/, WS_TABSTOP, 0},
-    {"PUSHBOX", "Button", Form::Text, 0xA /*BS_PUSHBOX*/, WS_TABSTOP, 0},
-    {"CHECKBOX", "Button", Form::Text, 0x2 /*BS_CHECKBOX*/, WS_TABSTOP, 0},
-    {"AUTOCHECKBOX", "Button", Form::Text, 0x3 /*BS_AUTOCHECKBOX*/, WS_TABSTOP, 0},
-    {"STATE3", "Button", Form::Text, 0x5 /*BS_3STATE*/, WS_TABSTOP, 0},
-    {"AUTO3STATE", "Button", Form::Text, 0x6 /*BS_AUTO3STATE*/, WS_TABSTOP, 0},
-    {"RADIOBUTTON", "Button", Form::Text, 0x4 /*BS_RADIOBUTTON*/, 0, 0},
-    {"AUTORADIOBUTTON", "Button", Form::Text, 0x9 /*BS_AUTORADIOBUTTON*/, WS_TABSTOP, 0},
-    {"GROUPBOX", "Button", Form::Text, 0x7 /*BS_GROUPBOX*/, 0, 0},
-    {"EDITTEXT", "Edit", Form::NoText, 0x0 /*ES_LEFT*/, WS_TABSTOP | WS_BORDER, 0},
-    {"COMBOBOX", "ComboBox", Form::NoText, 0x0, 0, CBS_SIMPLE | WS_TABSTOP},
-    {"LISTBOX", "ListBox", Form::NoText, 0x0, LBS_NOTIFY | WS_BORDER, LBS_NOTIFY},
-    {"SCROLLBAR", "ScrollBar", Form::NoText, 0x0 /*SBS_HORZ*/, 0, 0},
+    {"LTEXT", "Static", Form::Text, kSsLeft, kGroup, 0},
+    {"CTEXT", "Static", Form::Text, kSsCenter, kGroup, 0},
+    {"RTEXT", "Static", Form::Text, kSsRight, kGroup, 0},
+    {"ICON", "Static", Form::Icon, kSsIcon, 0, 0},
+    {"PUSHBUTTON", "Button", Form::Text, kBsPushButton, kTabStop, 0},
+    {"DEFPUSHBUTTON", "Button", Form::Text, kBsDefPushButton, kTabStop, 0},
+    {"PUSHBOX", "Button", Form::Text, kBsPushBox, kTabStop, 0},
+    {"CHECKBOX", "Button", Form::Text, kBsCheckBox, kTabStop, 0},
+    {"AUTOCHECKBOX", "Button", Form::Text, kBsAutoCheckBox, kTabStop, 0},
+    {"STATE3", "Button", Form::Text, kBs3State, kTabStop, 0},
+    {"AUTO3STATE", "Button", Form::Text, kBsAuto3State, kTabStop, 0},
+    {"RADIOBUTTON", "Button", Form::Text, kBsRadioButton, 0, 0},
+    {"AUTORADIOBUTTON", "Button", Form::Text, kBsAutoRadioButton, kTabStop, 0},
+    {"GROUPBOX", "Button", Form::Text, kBsGroupBox, 0, 0},
+    {"EDITTEXT", "Edit", Form::NoText, kEsLeft, kTabStop | kBorder, 0},
+    {"COMBOBOX", "ComboBox", Form::NoText, 0x0, 0, kCbsSimple | kTabStop},
+    {"LISTBOX", "ListBox", Form::NoText, 0x0, kLbsNotify | kBorder, kLbsNotify},
+    {"SCROLLBAR", "ScrollBar", Form::NoText, kSbsHorz, 0, 0},
     {"CONTROL", "", Form::Generic, 0, 0, 0},
 };
 
@@ -177,13 +167,13 @@ void Parser::ParseDialog(const Token& start, NameOrId name, bool isEx)
         }
     }
     if (!dialog.styleGiven) {
-        dialog.style = WS_POPUP | WS_BORDER | WS_SYSMENU;
+        dialog.style = kPopup | kBorder | kSysMenu;
     }
     if (dialog.captionGiven) {
-        dialog.style |= WS_CAPTION;
+        dialog.style |= kCaption;
     }
     if (dialog.font.present) {
-        dialog.style |= DS_SETFONT;
+        dialog.style |= kDsSetFont;
     }
     dialog.style &= ~cleared;
     records_.dialogs.push_back(std::move(dialog));
@@ -380,11 +370,11 @@ bool Parser::ParseControl(Dialog& dialog)
         }
         Take();
     }
-    std::uint32_t bits = style.set | WS_CHILD | WS_VISIBLE;
+    std::uint32_t bits = style.set | kChild | kVisible;
     if (keyword->form != Form::Generic) {
         bits |= keyword->typeStyle | keyword->always | (styleGiven ? 0 : keyword->byDefault);
-        if (control.className == "ComboBox" && (style.set & CBS_TYPE_MASK) == 0) {
-            bits |= CBS_SIMPLE;
+        if (control.className == "ComboBox" && (style.set & kCbsTypeMask) == 0) {
+            bits |= kCbsSimple;
         }
     }
     control.style = bits & ~style.cleared;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "rc/parser.h"
+#include "rc/window_styles.h"
 
 namespace morvane::rc {
 namespace {
@@ -15,7 +16,9 @@ struct MenuOption {
 };
 
 constexpr MenuOption kMenuOptions[] = {
-    {"GRAYED", 0x1}, {"INACTIVE", 0x2}, {"CHECKED", 0x8}, {"MENUBARBREAK", 0x20}, {"MENUBREAK", 0x40}, {"HELP", 0x4000},
+    {"GRAYED", style::kMfGrayed},       {"INACTIVE", style::kMfDisabled},
+    {"CHECKED", style::kMfChecked},     {"MENUBARBREAK", style::kMfMenuBarBreak},
+    {"MENUBREAK", style::kMfMenuBreak}, {"HELP", style::kMfHelp},
 };
 
 }  // namespace
@@ -79,7 +82,7 @@ bool Parser::ParseMenuItems(std::vector<MenuItem>& items, bool isEx, int depth)
             std::int64_t type = 0;
             ok = ParseNumber(type);
             item.type = static_cast<std::uint32_t>(type);
-            item.isSeparator = (item.type & 0x800) != 0;
+            item.isSeparator = (item.type & style::kMftSeparator) != 0;
             if (ok) {
                 items.push_back(std::move(item));
             } else {

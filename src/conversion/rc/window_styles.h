@@ -1,10 +1,11 @@
-// The Windows style bits the faithful conversion reads, by the names the
-// Windows headers give them.
+// The Windows style bits and menu flags, by the names the Windows headers give
+// them: the parser adds the ones the resource compiler implies, the faithful
+// conversion and the application's menus read them.
 #pragma once
 
 #include <cstdint>
 
-namespace morvane::faithful::style {
+namespace morvane::rc::style {
 
 // Window styles.
 constexpr std::uint32_t kPopup = 0x80000000, kChild = 0x40000000, kVisible = 0x10000000, kDisabled = 0x08000000,
@@ -33,14 +34,14 @@ constexpr std::uint32_t kSsTypeMask = 0x1F, kSsLeft = 0, kSsCenter = 1, kSsRight
                         kSsEtchedFrame = 0x12, kSsNoPrefix = 0x80, kSsCenterImage = 0x200, kSsRealSizeImage = 0x800,
                         kSsSunken = 0x1000;
 // Edits.
-constexpr std::uint32_t kEsAlignMask = 0x3, kEsCenter = 1, kEsRight = 2, kEsMultiLine = 4, kEsPassword = 0x20,
-                        kEsAutoHScroll = 0x80, kEsReadOnly = 0x800, kEsNumber = 0x2000;
+constexpr std::uint32_t kEsLeft = 0, kEsAlignMask = 0x3, kEsCenter = 1, kEsRight = 2, kEsMultiLine = 4,
+                        kEsPassword = 0x20, kEsAutoHScroll = 0x80, kEsReadOnly = 0x800, kEsNumber = 0x2000;
 // Combo boxes and list boxes.
 constexpr std::uint32_t kCbsTypeMask = 0x3, kCbsSimple = 1, kCbsDropDown = 2, kCbsDropDownList = 3, kCbsSort = 0x100;
-constexpr std::uint32_t kLbsSort = 0x2, kLbsMultipleSel = 0x8, kLbsNoIntegralHeight = 0x100, kLbsMultiColumn = 0x200,
-                        kLbsExtendedSel = 0x800, kLbsNoSel = 0x4000;
+constexpr std::uint32_t kLbsNotify = 0x1, kLbsSort = 0x2, kLbsMultipleSel = 0x8, kLbsNoIntegralHeight = 0x100,
+                        kLbsMultiColumn = 0x200, kLbsExtendedSel = 0x800, kLbsNoSel = 0x4000;
 // Scroll bars.
-constexpr std::uint32_t kSbsVert = 0x1, kSbsSizeBox = 0x8, kSbsSizeGrip = 0x10;
+constexpr std::uint32_t kSbsHorz = 0, kSbsVert = 0x1, kSbsSizeBox = 0x8, kSbsSizeGrip = 0x10;
 // Common controls.
 constexpr std::uint32_t kTbsAutoTicks = 0x1, kTbsVert = 0x2, kTbsTop = 0x4, kTbsBoth = 0x8, kTbsNoTicks = 0x10;
 constexpr std::uint32_t kUdsWrap = 0x1, kUdsAlignRight = 0x4, kUdsAlignLeft = 0x8, kUdsAutoBuddy = 0x10,
@@ -49,5 +50,11 @@ constexpr std::uint32_t kPbsVertical = 0x4;
 constexpr std::uint32_t kLvsTypeMask = 0x3, kLvsReport = 0x1, kLvsList = 0x3, kLvsSingleSel = 0x4,
                         kLvsNoColumnHeader = 0x4000;
 constexpr std::uint32_t kDtsUpDown = 0x1, kDtsShowNone = 0x2, kDtsTimeFormat = 0x9;
+// Menu items: the MENU options (INACTIVE is MF_DISABLED), MENUEX types and MENUEX states.
+constexpr std::uint32_t kMfGrayed = 0x1, kMfDisabled = 0x2, kMfChecked = 0x8, kMfMenuBarBreak = 0x20,
+                        kMfMenuBreak = 0x40, kMfHelp = 0x4000;
+constexpr std::uint32_t kMftBitmap = 0x4, kMftMenuBarBreak = 0x20, kMftMenuBreak = 0x40, kMftOwnerDraw = 0x100,
+                        kMftRadioCheck = 0x200, kMftSeparator = 0x800, kMftRightJustify = 0x4000;
+constexpr std::uint32_t kMfsGrayed = 0x3, kMfsChecked = 0x8, kMfsDefault = 0x1000;
 
-}  // namespace morvane::faithful::style
+}  // namespace morvane::rc::style

@@ -1,5 +1,6 @@
 #include "rc/source_text.h"
 
+#include "model/utf8_step.h"
 #include "reader/script_decoder.h"
 
 namespace morvane::rc {
@@ -91,47 +92,14 @@ std::string SanitizeUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        }
-        std::size_t taken = 1;
-        bool valid = length > 0;
-        for (int k = 1; valid && k < length; ++k, low = 0x80, high = 0xBF) {
-            if (i + taken >= bytes.size()) {
-                valid = false;
-                break;
-            }
-            const auto next = static_cast<unsigned char>(bytes[i + taken]);
-            if (next < low || next > high) {
-                valid = false;
-                break;
-            }
-            ++taken;
-        }
-        if (valid) {
-            out.append(bytes.substr(i, taken));
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Utf8Step step = Utf8StepAt(bytes, i);
+        if (step.valid) {
+            out.append(bytes.substr(i, step.length));
         } else {
             AppendUtf8(out, kReplacement);
         }
-        i += taken;
+        i += step.length;
     }
     return out;
 }

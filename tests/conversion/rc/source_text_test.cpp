@@ -58,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Utf16BeWithoutMark", Utf16(kWide, true, false), 0, kWideText},
         EncodingCase{"Utf8WithMark", "\xEF\xBB\xBFSTRINGTABLE { 1 \"caf\xC3\xA9\" }", 0, "caf\xC3\xA9"},
         EncodingCase{"Utf8WithoutMark", "STRINGTABLE { 1 \"caf\xC3\xA9\" }", 0, "caf\xC3\xA9"},
+        // One U+FFFD per maximal invalid piece: an overlong form, an encoded surrogate, a cut-off character.
+        EncodingCase{"InvalidUtf8AfterMark",
+                     "\xEF\xBB\xBFSTRINGTABLE { 1 \"a\xC0\xAF"
+                     "b\xED\xA0\x80"
+                     "c\xE6\x97\" }",
+                     0,
+                     "a\xEF\xBF\xBD\xEF\xBF\xBD"
+                     "b\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+                     "c\xEF\xBF\xBD"},
         EncodingCase{"Cp1252ByDefault", "STRINGTABLE { 1 \"caf\xE9 \x80\" }", 0, "caf\xC3\xA9 \xE2\x82\xAC"},
         EncodingCase{"Cp1251ByOption", "STRINGTABLE { 1 \"\xCF\xF0\xE8\" }", 1251, "\xD0\x9F\xD1\x80\xD0\xB8"},
         EncodingCase{"Cp932ByPragma", "#pragma code_page(932)\nSTRINGTABLE { 1 \"\x93\xFA\x96\x7B\" }", 0,

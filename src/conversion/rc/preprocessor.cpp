@@ -71,6 +71,41 @@ bool IsPaste(const Token& token)
     return token.kind == TokenKind::Punct && token.text == "##";
 }
 
+// Splits the argument list of a function-like macro as its tokens come, after
+// the opening parenthesis: a comma outside parentheses starts the next
+// argument, except among the trailing arguments of a variadic macro, which
+// stay one.
+class ArgumentSplitter {
+public:
+    ArgumentSplitter(bool variadic, std::size_t params) : variadic_(variadic), params_(params) { args_.emplace_back(); }
+
+    // True at the parenthesis that closes the list, which joins no argument.
+    bool Add(const Token& token)
+    {
+        if (IsPunct(token, ')') && nesting_ == 0) {
+            return true;
+        }
+        if (IsPunct(token, '(')) {
+            ++nesting_;
+        } else if (IsPunct(token, ')')) {
+            --nesting_;
+        } else if (IsPunct(token, ',') && nesting_ == 0 && !(variadic_ && args_.size() >= params_)) {
+            args_.emplace_back();
+            return false;
+        }
+        args_.back().push_back(token);
+        return false;
+    }
+
+    std::vector<std::vector<Token>> Take() { return std::move(args_); }
+
+private:
+    bool variadic_;
+    std::size_t params_;
+    int nesting_ = 0;
+    std::vector<std::vector<Token>> args_;
+};
+
 constexpr std::string_view kOne = "1";
 constexpr std::string_view kZero = "0";
 
@@ -675,31 +710,16 @@ void Preprocessor::Expand(const std::vector<Token>& in, std::vector<Token>& out,
                 out.push_back(token);
                 continue;
             }
+            ArgumentSplitter splitter(macro->variadic, macro->params.size());
             std::size_t j = i + 2;
-            int nesting = 0;
-            args.emplace_back();
-            bool closed = false;
-            for (; j < in.size(); ++j) {
-                const Token& t = in[j];
-                if (IsPunct(t, ')') && nesting == 0) {
-                    closed = true;
-                    break;
-                }
-                if (IsPunct(t, '(')) {
-                    ++nesting;
-                } else if (IsPunct(t, ')')) {
-                    --nesting;
-                } else if (IsPunct(t, ',') && nesting == 0 &&
-                           !(macro->variadic && args.size() >= macro->params.size())) {
-                    args.emplace_back();
-                    continue;
-                }
-                args.back().push_back(t);
+            while (j < in.size() && !splitter.Add(in[j])) {
+                ++j;
             }
-            if (!closed) {
+            if (j == in.size()) {
                 out.push_back(token);
                 continue;
             }
+            args = splitter.Take();
             i = j;
         }
         if (depth >= limits_.macroDepth) {
@@ -746,11 +766,10 @@ Token Preprocessor::Next()
                 return token;
             }
             invocation += '(';
-            int nesting = 0;
-            args.emplace_back();
+            ArgumentSplitter splitter(macro->variadic, macro->params.size());
             bool closed = false;
             for (Token t = TakeRaw(); t.kind != TokenKind::End; t = TakeRaw()) {
-                if (IsPunct(t, ')') && nesting == 0) {
+                if (splitter.Add(t)) {
                     closed = true;
                     invocation += ')';
                     break;
@@ -759,17 +778,8 @@ Token Preprocessor::Next()
                     invocation += ' ';
                 }
                 invocation += t.text;
-                if (IsPunct(t, '(')) {
-                    ++nesting;
-                } else if (IsPunct(t, ')')) {
-                    --nesting;
-                } else if (IsPunct(t, ',') && nesting == 0 &&
-                           !(macro->variadic && args.size() >= macro->params.size())) {
-                    args.emplace_back();
-                    continue;
-                }
-                args.back().push_back(t);
             }
+            args = splitter.Take();
             if (!closed) {
                 Error(token.where, "unterminated argument list of macro '" + std::string(token.text) + "'");
                 return token;

@@ -98,13 +98,12 @@ void Parser::ParseAccelerators(const Token& start, NameOrId name)
     records_.accelerators.push_back(std::move(table));
 }
 
-void Parser::ParseStringTable(const Token& start)
+void Parser::ParseStringTable()
 {
     LanguageId language = language_;
     SkipMemoryOptions();
     ParseLanguageStatements(language);
     if (!ExpectBegin("string table")) {
-        (void)start;
         Recover();
         return;
     }

@@ -558,9 +558,7 @@ void Parser::ParseLanguage(LanguageId& language)
 void Parser::Run()
 {
     while (!AtEnd()) {
-        const std::size_t before = records_.diagnostics.size();
         ParseResource();
-        (void)before;
     }
 }
 
@@ -574,7 +572,7 @@ void Parser::ParseResource()
     }
     if (IsKeyword(start, "STRINGTABLE")) {
         Take();
-        ParseStringTable(start);
+        ParseStringTable();
         return;
     }
     if (start.kind == TokenKind::Punct && !IsPunct(start, '(') && !IsPunct(start, '-')) {

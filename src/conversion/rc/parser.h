@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rc/preprocessor.h"
 #include "rc/resource_records.h"
@@ -74,7 +74,7 @@ private:
     void ParseMenu(const Token& start, NameOrId name, bool isEx);
     bool ParseMenuItems(std::vector<MenuItem>& items, bool isEx, int depth);
     void ParseAccelerators(const Token& start, NameOrId name);
-    void ParseStringTable(const Token& start);
+    void ParseStringTable();
     void ParseToolbar(const Token& start, NameOrId name);
     void ParseDialogInit(const Token& start, NameOrId name);
     void ParseVersionInfo(const Token& start, NameOrId name);

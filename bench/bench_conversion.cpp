@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 
 #include "model/dialog_info.h"
@@ -23,16 +22,6 @@ public:
     void ShowMessage(const std::string&, morvane::MessageKind) override {}
     void SendDiagnostic(const std::string&) override {}
 };
-
-const std::string& GeneratedScript(int dialogs)
-{
-    static std::map<int, std::string> scripts;
-    auto& script = scripts[dialogs];
-    if (script.empty()) {
-        script = morvane::bench::GenerateScript(dialogs);
-    }
-    return script;
-}
 
 // The largest real script, named by MORVANE_BENCH_REAL_SCRIPT.
 const std::string& RealScript()
@@ -80,12 +69,12 @@ void ConvertWholeScript(benchmark::State& state, const std::string& bytes)
 
 void BM_ReadGenerated(benchmark::State& state)
 {
-    ReadScript(state, GeneratedScript(static_cast<int>(state.range(0))));
+    ReadScript(state, morvane::bench::GeneratedScript(static_cast<int>(state.range(0))));
 }
 
 void BM_ConvertGenerated(benchmark::State& state)
 {
-    ConvertWholeScript(state, GeneratedScript(static_cast<int>(state.range(0))));
+    ConvertWholeScript(state, morvane::bench::GeneratedScript(static_cast<int>(state.range(0))));
 }
 
 void BM_ReadReal(benchmark::State& state)

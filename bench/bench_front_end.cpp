@@ -3,7 +3,6 @@
 // and 20,000 dialogs with the ids they use defined in their resource.h.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -13,30 +12,15 @@
 
 namespace {
 
-// What the generated script's resource.h would hold: the SDK headers and its own ids.
-constexpr const char* kResourceHeader =
-    "#include <winres.h>\n#include <commctrl.h>\n"
-    "#define IDC_SERVER 1001\n#define IDC_SECURE 1002\n#define IDC_AUTO 1003\n#define IDC_MANUAL 1004\n"
-    "#define IDC_PROTOCOL 1005\n#define IDC_HISTORY 1006\n#define IDC_TIMEOUT 1007\n#define IDC_LIST 1008\n";
-
-const std::string& GeneratedScript(int dialogs)
-{
-    static std::map<int, std::string> scripts;
-    auto& script = scripts[dialogs];
-    if (script.empty()) {
-        script = morvane::bench::GenerateScript(dialogs);
-    }
-    return script;
-}
-
 void BM_FrontEndGenerated(benchmark::State& state)
 {
-    const std::string& bytes = GeneratedScript(static_cast<int>(state.range(0)));
+    const std::string& bytes = morvane::bench::GeneratedScript(static_cast<int>(state.range(0)));
+    const std::string header = morvane::bench::GeneratedResourceHeader();
     std::size_t dialogs = 0;
     std::size_t diagnostics = 0;
     for (auto _ : state) {
         morvane::rc::MemorySourceFiles files;
-        files.Add("resource.h", kResourceHeader);
+        files.Add("resource.h", header);
         auto records = std::make_unique<morvane::rc::ScriptRecords>(
             morvane::rc::ReadScriptRecords("generated.rc", bytes, morvane::rc::FrontEndOptions{}, files));
         dialogs = records->dialogs.size();

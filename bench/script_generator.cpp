@@ -1,6 +1,7 @@
 #include "script_generator.h"
 
 #include <cstdio>
+#include <map>
 #include <string_view>
 
 namespace morvane::bench {
@@ -84,6 +85,23 @@ std::string GenerateScript(int dialogCount)
     }
     script += "END\r\n#endif    // APSTUDIO_INVOKED\r\n";
     return Utf8ToUtf16le(script);
+}
+
+const std::string& GeneratedScript(int dialogCount)
+{
+    static std::map<int, std::string> scripts;
+    auto& script = scripts[dialogCount];
+    if (script.empty()) {
+        script = GenerateScript(dialogCount);
+    }
+    return script;
+}
+
+std::string GeneratedResourceHeader()
+{
+    return "#include <winres.h>\n#include <commctrl.h>\n"
+           "#define IDC_SERVER 1001\n#define IDC_SECURE 1002\n#define IDC_AUTO 1003\n#define IDC_MANUAL 1004\n"
+           "#define IDC_PROTOCOL 1005\n#define IDC_HISTORY 1006\n#define IDC_TIMEOUT 1007\n#define IDC_LIST 1008\n";
 }
 
 }  // namespace morvane::bench

@@ -11,4 +11,11 @@ namespace morvane::bench {
 // CR LF line ends, as the resource editor writes it.
 std::string GenerateScript(int dialogCount);
 
+// GenerateScript's script, generated once per size for the whole run.
+const std::string& GeneratedScript(int dialogCount);
+
+// What the generated script's resource.h holds: the SDK headers and the ids
+// its controls use.
+std::string GeneratedResourceHeader();
+
 }  // namespace morvane::bench

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "conversion/support/corpus_folder.h"
 #include "rc/disk_source_files.h"
 #include "rc/front_end.h"
+#include "support/test_support.h"
 
 namespace morvane::rc {
 namespace {
@@ -26,9 +26,9 @@ const std::set<std::string> kScriptsWithOwnFaults = {
 
 TEST(CorpusFrontEndTest, EveryScriptParsesWithoutErrorsButItsOwnFaults)
 {
-    const std::filesystem::path corpus(MORVANE_CORPUS_DIR);
+    const std::filesystem::path corpus = test::CorpusFolder();
     if (!std::filesystem::is_directory(corpus)) {
-        GTEST_SKIP() << "no corpus at " << corpus;
+        GTEST_SKIP() << test::MissingCorpusMessage();
     }
     int scripts = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
@@ -37,11 +37,9 @@ TEST(CorpusFrontEndTest, EveryScriptParsesWithoutErrorsButItsOwnFaults)
             continue;
         }
         ++scripts;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
         DiskSourceFiles files;
-        const ScriptRecords records = ReadScriptRecords(entry.path().string(), bytes.str(), {}, files);
+        const ScriptRecords records =
+            ReadScriptRecords(entry.path().string(), test::ReadWholeFile(entry.path()), {}, files);
         std::string errors;
         for (const Diagnostic& diagnostic : records.diagnostics) {
             if (diagnostic.severity == Severity::Error) {

@@ -6,37 +6,39 @@
 namespace morvane::rc {
 namespace {
 
-TEST(ParserLimitsTest, MenuNestingIsBoundedAndLaterResourcesStay)
+struct NestingCase {
+    const char* name;
+    const char* resource;  // the resource's first line
+    const char* block;     // the statement that opens one more level
+    int levels;
+    const char* error;
+};
+
+class NestingLimitTest : public testing::TestWithParam<NestingCase> {};
+
+TEST_P(NestingLimitTest, NestingIsBoundedAndLaterResourcesStay)
 {
-    std::string script = "1 MENU\nBEGIN\n";
-    for (int i = 0; i < 100; ++i) {
-        script += "POPUP \"p\"\nBEGIN\n";
+    const NestingCase& c = GetParam();
+    std::string script = std::string(c.resource) + "\nBEGIN\n";
+    for (int i = 0; i < c.levels; ++i) {
+        script += std::string(c.block) + "\nBEGIN\n";
     }
-    for (int i = 0; i < 101; ++i) {
+    for (int i = 0; i <= c.levels; ++i) {
         script += "END\n";
     }
     script += "STRINGTABLE { 5 \"after\" }\n";
     const ScriptRecords records = test::Read(script);
-    EXPECT_NE(std::string::npos, test::Diagnostics(records).find("error: menu nested too deeply"));
+    EXPECT_NE(std::string::npos, test::Diagnostics(records).find(c.error));
     ASSERT_EQ(1u, records.strings.size());
     EXPECT_EQ("after", records.strings[0].text);
 }
 
-TEST(ParserLimitsTest, VersionBlockNestingIsBoundedAndLaterResourcesStay)
-{
-    std::string script = "1 VERSIONINFO\nBEGIN\n";
-    for (int i = 0; i < 40; ++i) {
-        script += "BLOCK \"b\"\nBEGIN\n";
-    }
-    for (int i = 0; i < 41; ++i) {
-        script += "END\n";
-    }
-    script += "STRINGTABLE { 5 \"after\" }\n";
-    const ScriptRecords records = test::Read(script);
-    EXPECT_NE(std::string::npos, test::Diagnostics(records).find("error: VERSIONINFO blocks nested too deeply"));
-    ASSERT_EQ(1u, records.strings.size());
-    EXPECT_EQ("after", records.strings[0].text);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Resources, NestingLimitTest,
+    testing::Values(NestingCase{"MenuPopups", "1 MENU", "POPUP \"p\"", 100, "error: menu nested too deeply"},
+                    NestingCase{"VersionBlocks", "1 VERSIONINFO", "BLOCK \"b\"", 40,
+                                "error: VERSIONINFO blocks nested too deeply"}),
+    [](const testing::TestParamInfo<NestingCase>& param) { return std::string(param.param.name); });
 
 TEST(ParserLimitsTest, DiagnosticsStopAtTheCapAndSaySo)
 {

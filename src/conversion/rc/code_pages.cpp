@@ -17,16 +17,6 @@ namespace {
 constexpr std::array<std::uint32_t, 15> kSupported = {874,  932,  936,  949,  950,  1250, 1251,         1252,
                                                       1253, 1254, 1255, 1256, 1257, 1258, kCodePageUtf8};
 
-bool AllAscii(std::string_view bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 #ifdef _WIN32
 
 std::optional<std::string> Convert(std::string_view bytes, std::uint32_t codePage)
@@ -96,7 +86,7 @@ std::optional<std::string> NarrowToUtf8(std::string_view bytes, std::uint32_t co
     if (!IsSupportedCodePage(codePage)) {
         return std::nullopt;
     }
-    if (AllAscii(bytes)) {
+    if (IsAscii(bytes)) {
         return std::string(bytes);
     }
     if (codePage == kCodePageUtf8) {

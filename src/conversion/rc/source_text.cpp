@@ -8,16 +8,6 @@ namespace {
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
 
-bool HasHighBytes(std::string_view bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Calls `emit` with each character; a lone surrogate becomes U+FFFD.
 template <typename Emit>
 void ForEachUtf16Character(std::string_view bytes, bool bigEndian, Emit emit)
@@ -88,6 +78,16 @@ void AppendUtf8(std::string& out, std::uint32_t code)
     }
 }
 
+bool IsAscii(std::string_view bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string SanitizeUtf8(std::string_view bytes)
 {
     std::string out;
@@ -119,7 +119,7 @@ SourceText DecodeSource(std::string_view bytes)
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
             return {SanitizeUtf8(bytes.substr(3)), true, "UTF-8"};
         }
-        if (HasHighBytes(bytes)) {
+        if (!IsAscii(bytes)) {
             return {std::string(bytes), true, "UTF-8"};
         }
         return {std::string(bytes), false, "narrow"};

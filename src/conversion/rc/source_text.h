@@ -22,6 +22,8 @@ SourceText DecodeSource(std::string_view bytes);
 
 void AppendUtf8(std::string& out, std::uint32_t code);
 
+bool IsAscii(std::string_view bytes);
+
 // Invalid sequences become U+FFFD.
 std::string SanitizeUtf8(std::string_view bytes);
 

@@ -201,11 +201,6 @@ void Preprocessor::PopFile()
     stack_.pop_back();
 }
 
-void Preprocessor::LoadWindowsHeaders()
-{
-    windowsHeadersLoaded_ = true;
-}
-
 Token Preprocessor::NextRaw()
 {
     while (!stack_.empty()) {
@@ -510,15 +505,11 @@ void Preprocessor::Include(const Token& hash)
             return;
         }
     }
-    if (IsWindowsHeader(normalized)) {
-        LoadWindowsHeaders();
-        return;
-    }
-    if (missingReported_.insert(Lower(normalized)).second) {
+    if (!IsWindowsHeader(normalized) && missingReported_.insert(Lower(normalized)).second) {
         Warning(hash.where,
                 "cannot open include file '" + name + "'; going on with the built-in Windows definitions in its place");
     }
-    LoadWindowsHeaders();
+    windowsHeadersLoaded_ = true;
 }
 
 void Preprocessor::Pragma(const Token& hash)

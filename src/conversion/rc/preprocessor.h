@@ -72,7 +72,6 @@ private:
     bool Active() const { return conditionals_.empty() || conditionals_.back().active; }
     void PushFile(const std::string& path, std::string_view bytes, SourceLocation from, bool cHeader);
     void PopFile();
-    void LoadWindowsHeaders();
 
     void Directive(const Token& hash);
     std::vector<Token> LineTokens();

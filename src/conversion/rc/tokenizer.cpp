@@ -67,9 +67,7 @@ void Lexer::SkipSpace(bool stopAtNewline)
             }
             NewLine();
             sawSpace_ = true;
-        } else if (c == '\\' && pos_ + 1 < text_.size() &&
-                   (text_[pos_ + 1] == '\n' ||
-                    (text_[pos_ + 1] == '\r' && pos_ + 2 < text_.size() && text_[pos_ + 2] == '\n'))) {
+        } else if (c == '\\' && SplicesLine(pos_)) {
             // A line continuation joins the lines; the line count goes on.
             pos_ += text_[pos_ + 1] == '\r' ? 2 : 1;
             const bool wasStart = atLineStart_;

@@ -39,8 +39,6 @@ public:
     // The next line gets this number (#line).
     void SetNextLine(std::uint32_t line);
     void SetFile(std::uint32_t file) { file_ = file; }
-    std::uint32_t File() const { return file_; }
-    std::uint32_t Line() const { return line_; }
     // In a directive a string ends at the end of the line; elsewhere it may go on.
     void SetDirective(bool directive) { directive_ = directive; }
     // Nothing but the rest of a line left to skip: used for lines of inactive #if branches.

@@ -79,10 +79,12 @@ bool Parser::ParseVersionBlock(VersionInfo& info, const std::string& outer, int 
             }
             continue;
         }
-        if (!IsKeyword(statement, "VALUE") || !ParseString(key)) {
-            if (!IsKeyword(statement, "VALUE")) {
-                Error(statement, "expected BLOCK or VALUE, found '" + std::string(statement.text) + "'");
-            }
+        if (!IsKeyword(statement, "VALUE")) {
+            Error(statement, "expected BLOCK or VALUE, found '" + std::string(statement.text) + "'");
+            SkipLine(statement);
+            continue;
+        }
+        if (!ParseString(key)) {
             SkipLine(statement);
             continue;
         }

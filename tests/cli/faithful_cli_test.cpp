@@ -1,6 +1,7 @@
 // morvane-convert --faithful and --dump-records as a user runs them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,8 +86,13 @@ TEST_F(FaithfulCliTest, AFileThatCannotBeWrittenGivesStatusOne)
 
     const ProgramRun run = Run({"--faithful", "--quiet", "-I", "inc", "app.rc", "out"});
 
+    // One line per unwritten file, printed even when quiet.
+    const std::string ending = "/out/IDD_ABOUT.ui\n";
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_NE(run.err.find("IDD_ABOUT.ui"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("Unable to open output file ", 0), 0u) << run.err;
+    ASSERT_GE(run.err.size(), ending.size());
+    EXPECT_EQ(run.err.substr(run.err.size() - ending.size()), ending) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "Done\n1 dialogs converted\n");
 }
 

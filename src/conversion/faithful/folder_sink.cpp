@@ -2,11 +2,9 @@
 
 namespace morvane::faithful {
 
-// Copied pictures go through the same text-mode writer: on the platforms the
-// tests run on it changes no byte.
-bool FolderSink::Write(const std::string& name, std::string_view contents, bool /*binary*/)
+bool FolderSink::Write(const std::string& name, std::string_view contents, bool binary)
 {
-    if (WriteWholeFile(folder_, name, contents)) {
+    if (WriteWholeFile(folder_, name, contents, binary ? FileMode::Binary : FileMode::Text)) {
         return true;
     }
     failed_.push_back(folder_.PathOf(name));

@@ -9,12 +9,12 @@
 namespace morvane {
 namespace {
 
-std::FILE* OpenForWriting(const std::string& path)
+std::FILE* OpenForWriting(const std::string& path, FileMode mode)
 {
 #ifdef _WIN32
-    return _wfopen(PathFromUtf8(path).c_str(), L"wt");
+    return _wfopen(PathFromUtf8(path).c_str(), mode == FileMode::Binary ? L"wb" : L"wt");
 #else
-    return std::fopen(PathFromUtf8(path).c_str(), "w");
+    return std::fopen(PathFromUtf8(path).c_str(), mode == FileMode::Binary ? "wb" : "w");
 #endif
 }
 
@@ -60,11 +60,21 @@ private:
 
 std::unique_ptr<OutputStream> DiskFolder::Create(const std::string& fileName)
 {
+    return Open(fileName, FileMode::Text);
+}
+
+std::unique_ptr<OutputStream> DiskFolder::CreateBinary(const std::string& fileName)
+{
+    return Open(fileName, FileMode::Binary);
+}
+
+std::unique_ptr<OutputStream> DiskFolder::Open(const std::string& fileName, FileMode mode)
+{
     const std::string path = PathOf(fileName);
     if (!IsRegularOrMissing(path)) {
         return nullptr;
     }
-    std::FILE* file = OpenForWriting(path);
+    std::FILE* file = OpenForWriting(path, mode);
     if (file == nullptr) {
         return nullptr;
     }

@@ -29,12 +29,13 @@ bool IsUnsafeFileName(std::string_view fileName)
     return fileName.empty() || fileName.front() == '.' || fileName.find_first_of("/\\:") != std::string_view::npos;
 }
 
-bool WriteWholeFile(OutputFolder& folder, const std::string& fileName, std::string_view contents)
+bool WriteWholeFile(OutputFolder& folder, const std::string& fileName, std::string_view contents, FileMode mode)
 {
     if (IsUnsafeFileName(fileName)) {
         return false;
     }
-    const std::unique_ptr<OutputStream> stream = folder.Create(fileName);
+    const std::unique_ptr<OutputStream> stream =
+        mode == FileMode::Binary ? folder.CreateBinary(fileName) : folder.Create(fileName);
     if (!stream) {
         return false;
     }

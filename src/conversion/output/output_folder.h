@@ -38,6 +38,10 @@ public:
     // Creates or truncates fileName (already known to be safe) in the folder;
     // nullptr when it cannot be opened.
     virtual std::unique_ptr<OutputStream> Create(const std::string& fileName) = 0;
+    // The same for a file written byte for byte (a copied picture), where a
+    // text file's "\n" would become the platform's line end. A folder that
+    // translates nothing keeps this default.
+    virtual std::unique_ptr<OutputStream> CreateBinary(const std::string& fileName) { return Create(fileName); }
 
 private:
     std::string drive_;
@@ -51,9 +55,15 @@ private:
 // everywhere. Such a file counts as one that cannot be opened.
 bool IsUnsafeFileName(std::string_view fileName);
 
+enum class FileMode {
+    Text,    // "\n" written as the platform's line end
+    Binary,  // byte for byte
+};
+
 // Writes a whole file at once under the same rules as every output file.
 // False when the name is unsafe or the file cannot be opened or written;
 // reporting is left to the caller.
-bool WriteWholeFile(OutputFolder& folder, const std::string& fileName, std::string_view contents);
+bool WriteWholeFile(OutputFolder& folder, const std::string& fileName, std::string_view contents,
+                    FileMode mode = FileMode::Text);
 
 }  // namespace morvane

@@ -33,6 +33,18 @@ TEST(DiskFolder, WritesTextFilesAndRefusesAFolderInTheirPlace)
     EXPECT_FALSE(WriteWholeFile(folder, "missing/f.ui", "x"));
 }
 
+// Text files get the platform's line ends; a copied picture keeps every byte.
+TEST(DiskFolder, WritesBinaryFilesByteForByte)
+{
+    test::ScratchFolder scratch;
+    DiskFolder folder("", scratch.Directory());
+    const std::string picture("BM\r\n\n\x1a\0\xff", 8);
+
+    EXPECT_TRUE(WriteWholeFile(folder, "strip.bmp", picture, FileMode::Binary));
+    EXPECT_EQ(test::ReadWholeFile(scratch.Path() / "strip.bmp"), picture);
+    EXPECT_FALSE(WriteWholeFile(folder, "missing/strip.bmp", picture, FileMode::Binary));
+}
+
 #ifndef _WIN32
 // In a child process: true when a file within a 200-byte size limit is
 // written and one past it is reported as not written.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include <QFont>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -26,23 +25,16 @@ constexpr char kOrigin[] = "%1 at %2";
 
 QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, int image, const QList<QIcon>& images)
 {
-    auto* item = new QTreeWidgetItem(parent, QStringList{text});
-    item->setData(0, CViewTree::kImageRole, image);
-    if (image < images.size())
-        item->setIcon(0, images[image]);
+    auto* item = new QTreeWidgetItem(parent);
+    SetViewTreeItem(*item, text, image, images);
     return item;
 }
 
 QTreeWidgetItem* AddRoot(QTreeWidget& tree, const QString& text, int image, const QList<QIcon>& images)
 {
     tree.clear();
-    auto* root = new QTreeWidgetItem(&tree, QStringList{text});
-    root->setData(0, CViewTree::kImageRole, image);
-    if (image < images.size())
-        root->setIcon(0, images[image]);
-    QFont bold = root->font(0);
-    bold.setBold(true);
-    root->setFont(0, bold);
+    auto* root = new QTreeWidgetItem(&tree);
+    SetViewTreeItem(*root, text, image, images, true);
     return root;
 }
 

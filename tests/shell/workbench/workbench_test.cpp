@@ -253,6 +253,17 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     ASSERT_NE(classTree().currentItem(), nullptr);
     EXPECT_EQ(classTree().currentItem()->data(0, kWidgetRole).toString(), first.name);
 
+    // Another sort lists the widgets again, here without the type folders;
+    // the selection stays.
+    QTreeWidgetItem* grouped = FindClassItem(classTree(), withWidgets->fileName, first.name);
+    ASSERT_NE(grouped, nullptr);
+    EXPECT_FALSE(grouped->parent()->data(0, kFormRole).isValid());
+    frame().ClassView()->Commands().Action(ids::kSortAlphabetic)->trigger();
+    QTreeWidgetItem* listed = FindClassItem(classTree(), withWidgets->fileName, first.name);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->parent()->data(0, kFormRole).toString(), withWidgets->fileName);
+    EXPECT_EQ(classTree().currentItem(), listed);
+
     // Build tab: the diagnostics, then the summary.
     EXPECT_EQ(frame().OutputWnd()->Tabs().currentIndex(), 0);
     ASSERT_GE(buildList().count(), 2);

@@ -240,15 +240,10 @@ void CWorkbench::ShowProject(const QStringList& diagnostics)
     m_selectedForm.clear();
     m_preview->Clear();
     m_preview->show();
-    if (!m_project.forms.isEmpty()) {
-        // The first class the Class View lists.
-        const FormInfo* first = &m_project.forms.first();
-        for (const FormInfo& form : m_project.forms) {
-            if (form.className < first->className)
-                first = &form;
-        }
-        Select(first->fileName, QString());
-    }
+    // The first class the Class View lists.
+    const QTreeWidgetItem* classes = m_frame.ClassView()->Tree().topLevelItem(0);
+    if (classes != nullptr && classes->childCount() > 0)
+        Select(classes->child(0)->data(0, kFormRole).toString(), QString());
 }
 
 void CWorkbench::FillClasses()

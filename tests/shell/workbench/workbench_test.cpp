@@ -211,6 +211,7 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     // The first class is selected: its form in the preview at its size, its
     // properties in the Properties pane.
     ASSERT_NE(classTree().currentItem(), nullptr);
+    EXPECT_EQ(classTree().currentItem(), classes->child(0));
     const QString form = classTree().currentItem()->data(0, kFormRole).toString();
     const FormInfo* info = project.FindForm(form);
     ASSERT_NE(info, nullptr);

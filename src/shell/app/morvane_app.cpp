@@ -73,7 +73,7 @@ bool CMorvaneApp::InitInstance(const QStringList& arguments)
     PreLoadState();
     m_printer = std::make_unique<QPrinter>();
 
-    m_doc = std::make_unique<CMorvaneDoc>(*m_settings);
+    m_doc = std::make_unique<CMorvaneDoc>();
     connect(m_doc.get(), &CMorvaneDoc::pathNameChanged, this, [this](const QString& path) {
         m_recentFiles.Add(path);
         m_recentFiles.WriteList(*m_settings);

@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 
 #include "res/command_ids.h"
 #include "res/string_table.h"
@@ -31,8 +30,8 @@ std::optional<QString> RunSaveAsDialog(QWidget* parent, const QString& proposed)
     return path;
 }
 
-CMorvaneDoc::CMorvaneDoc(QSettings& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_title(QString::fromLatin1(kUntitled)), m_chooseSaveAs(RunSaveAsDialog)
+CMorvaneDoc::CMorvaneDoc(QObject* parent)
+    : QObject(parent), m_title(QString::fromLatin1(kUntitled)), m_chooseSaveAs(RunSaveAsDialog)
 {
 }
 
@@ -68,12 +67,6 @@ bool CMorvaneDoc::OnSaveDocument(const QString& path, QString* error)
     file.close();
     SetPathName(path);
     return true;
-}
-
-void CMorvaneDoc::OnFileOpen()
-{
-    CQtConversionHost host(m_dialogParent, m_settings, m_conversionDialogs);
-    RunConversion(host);
 }
 
 void CMorvaneDoc::OnFileSave()

@@ -1,7 +1,7 @@
 // The document. It holds no data: New re-initialises it, Save and Save As
 // write an empty file and take that file's name, and File > Open does not
-// open a document at all but runs one conversion. It is never modified, so
-// closing never asks to save.
+// open a document at all (the workbench runs a conversion, with the dialogs
+// the document keeps). It is never modified, so closing never asks to save.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,6 @@
 
 #include "conversion_host/qt_conversion_host.h"
 
-class QSettings;
 class QWidget;
 
 namespace morvane {
@@ -23,8 +22,7 @@ public:
     // Picks the file a Save As writes, proposing `proposed`; nothing when cancelled.
     using SaveAsChooser = std::function<std::optional<QString>(QWidget* parent, const QString& proposed)>;
 
-    // The conversion keeps its choices in `settings`.
-    explicit CMorvaneDoc(QSettings& settings, QObject* parent = nullptr);
+    explicit CMorvaneDoc(QObject* parent = nullptr);
 
     // Back to a new, untitled document.
     bool OnNewDocument();
@@ -47,7 +45,6 @@ public:
     void SetSaveAsChooser(SaveAsChooser chooser) { m_chooseSaveAs = std::move(chooser); }
 
 public slots:
-    void OnFileOpen();  // runs the conversion
     void OnFileSave();
     void OnFileSaveAs();
 
@@ -61,7 +58,6 @@ private:
     void SetPathName(const QString& path);
     bool DoSave(const QString& path);
 
-    QSettings& m_settings;
     QWidget* m_dialogParent = nullptr;
     QString m_title;
     QString m_pathName;

@@ -126,6 +126,7 @@ void CClassView::OnSort(int id)
     m_commands->Action(id)->setChecked(true);
     m_sortButton->SetImage(MenuImage(id));
     m_wndToolBar->update();
+    emit sortChanged(m_nSortCommand);
 }
 
 }  // namespace morvane

@@ -31,6 +31,10 @@ public:
 
     void AdjustLayout();
 
+signals:
+    // The user chose another sort command.
+    void sortChanged(unsigned command);
+
 private:
     void OnChangeVisualStyle();
     void FillClassView();

@@ -1,5 +1,6 @@
 // The "Output" pane: three tabs, "Build", "Debug" and "Find", each a list of
-// fixed sample lines. The conversion does not write here.
+// fixed sample lines until the workbench puts a conversion's diagnostics and
+// summary in "Build".
 #pragma once
 
 #include <QDockWidget>

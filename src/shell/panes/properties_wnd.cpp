@@ -45,19 +45,15 @@ CPropertiesWnd::CPropertiesWnd(QWidget* parent) : QDockWidget(parent)
     m_wndObjectCombo->setCurrentIndex(0);
     m_nSelectorHeight = m_wndObjectCombo->sizeHint().height();
 
-    m_wndPropList = new CPropertyGrid(m_client);
-    m_wndPropList->setObjectName(QStringLiteral("propertiesGrid"));
-    FillPropertyGrid();
-
     m_commands = new CPaneCommands(0, this);
     m_commands->Add(ids::kPropertiesExpandAll, [this] { OnExpandAllProperties(); });
-    QAction* alphabetic = m_commands->Add(ids::kPropertiesSortAlphabetic, [this] { OnSortProperties(); });
-    alphabetic->setCheckable(true);
-    // The mark follows the grid's order, whatever changed it.
-    connect(m_wndPropList, &CPropertyGrid::alphabeticModeChanged, alphabetic, &QAction::setChecked);
+    m_commands->Add(ids::kPropertiesSortAlphabetic, [this] { OnSortProperties(); })->setCheckable(true);
     // 152 and 153 have handlers only so that their buttons stay enabled.
     m_commands->Add(ids::kProperties1, [this] { OnNoAction(); });
     m_commands->Add(ids::kProperties2, [this] { OnNoAction(); });
+
+    m_wndPropList = CreateGrid();
+    FillPropertyGrid();
     m_wndToolBar = new CPropertiesToolBar(*m_commands, m_client);
     setWidget(m_client);
     setFocusProxy(m_wndPropList);
@@ -106,12 +102,22 @@ bool CPropertiesWnd::event(QEvent* event)
     return handled;
 }
 
+CPropertyGrid* CPropertiesWnd::CreateGrid()
+{
+    auto* grid = new CPropertyGrid(m_client);
+    grid->setObjectName(QStringLiteral("propertiesGrid"));
+    grid->EnableHeaderCtrl(false);
+    grid->EnableDescriptionArea(true);
+    grid->SetVSDotNetLook(true);
+    // The mark follows the grid's order, whatever changed it.
+    connect(grid, &CPropertyGrid::alphabeticModeChanged, m_commands->Action(ids::kPropertiesSortAlphabetic),
+            &QAction::setChecked);
+    return grid;
+}
+
 void CPropertiesWnd::FillPropertyGrid()
 {
     UpdateGridFont();
-    m_wndPropList->EnableHeaderCtrl(false);
-    m_wndPropList->EnableDescriptionArea(true);
-    m_wndPropList->SetVSDotNetLook(true);
     m_wndPropList->MarkModifiedProperties(true);
     for (std::unique_ptr<GridProperty>& group : BuildSampleProperties())
         m_wndPropList->AddProperty(std::move(group));
@@ -119,16 +125,10 @@ void CPropertiesWnd::FillPropertyGrid()
 
 void CPropertiesWnd::ShowProperties(std::vector<std::unique_ptr<GridProperty>> properties)
 {
-    auto* grid = new CPropertyGrid(m_client);
-    grid->setObjectName(m_wndPropList->objectName());
-    grid->EnableHeaderCtrl(false);
-    grid->EnableDescriptionArea(true);
-    grid->SetVSDotNetLook(true);
+    CPropertyGrid* grid = CreateGrid();
     for (std::unique_ptr<GridProperty>& property : properties)
         grid->AddProperty(std::move(property));
     grid->SetAlphabeticMode(m_wndPropList->IsAlphabeticMode());
-    connect(grid, &CPropertyGrid::alphabeticModeChanged, m_commands->Action(ids::kPropertiesSortAlphabetic),
-            &QAction::setChecked);
     delete m_wndPropList;
     m_wndPropList = grid;
     setFocusProxy(grid);

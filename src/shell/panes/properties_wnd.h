@@ -42,6 +42,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // An empty grid as the pane shows it, its order marked on the toolbar.
+    CPropertyGrid* CreateGrid();
     void FillPropertyGrid();
     void OnExpandAllProperties();
     void OnSortProperties();

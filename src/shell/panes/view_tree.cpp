@@ -44,6 +44,19 @@ void CViewTree::keyPressEvent(QKeyEvent* event)
     QTreeWidget::keyPressEvent(event);
 }
 
+void SetViewTreeItem(QTreeWidgetItem& item, const QString& text, int image, const QList<QIcon>& images, bool bold)
+{
+    item.setText(0, text);
+    item.setData(0, CViewTree::kImageRole, image);
+    if (image >= 0 && image < images.size())
+        item.setIcon(0, images[image]);
+    if (bold) {
+        QFont font = item.font(0);
+        font.setBold(true);
+        item.setFont(0, font);
+    }
+}
+
 void FillViewTree(QTreeWidget& tree, std::span<const TreeRow> rows, const QList<QIcon>& images)
 {
     tree.clear();
@@ -51,15 +64,7 @@ void FillViewTree(QTreeWidget& tree, std::span<const TreeRow> rows, const QList<
     for (const TreeRow& row : rows) {
         path.resize(std::min(path.size(), static_cast<std::size_t>(std::max(row.level, 0))));
         auto* item = path.empty() ? new QTreeWidgetItem(&tree) : new QTreeWidgetItem(path.back());
-        item->setText(0, QString::fromUtf8(row.text));
-        item->setData(0, CViewTree::kImageRole, row.image);
-        if (row.image >= 0 && row.image < images.size())
-            item->setIcon(0, images[row.image]);
-        if (row.bold) {
-            QFont font = item->font(0);
-            font.setBold(true);
-            item->setFont(0, font);
-        }
+        SetViewTreeItem(*item, QString::fromUtf8(row.text), row.image, images, row.bold);
         path.push_back(item);
     }
     // Expanding once every item is in place: an item without children yet

@@ -34,6 +34,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Gives `item` its text and picture `image` of `images` (the number kept
+// under kImageRole), in bold type for a root.
+void SetViewTreeItem(QTreeWidgetItem& item, const QString& text, int image, const QList<QIcon>& images,
+                     bool bold = false);
+
 // Replaces the content of `tree` with `rows`, taking each item's picture
 // from `images`.
 void FillViewTree(QTreeWidget& tree, std::span<const TreeRow> rows, const QList<QIcon>& images);

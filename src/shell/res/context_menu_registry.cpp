@@ -11,7 +11,6 @@
 namespace morvane {
 namespace {
 
-constexpr char kContextMenusGroup[] = "ContextMenus";
 constexpr MenuItem kSeparatorItem{MenuItemKind::Separator, "", 0, {}};
 
 QList<MenuItem> ResourceItems(int menuId)
@@ -46,7 +45,7 @@ std::optional<MenuItem> CommandItem(int menuId, int command)
 
 QString GroupKey(const QString& name)
 {
-    return settings::Key(settings::kWorkspace, kContextMenusGroup) + QLatin1Char('/') + name;
+    return settings::Key(settings::kWorkspace, settings::kContextMenus) + QLatin1Char('/') + name;
 }
 
 }  // namespace

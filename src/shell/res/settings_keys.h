@@ -17,12 +17,14 @@ namespace morvane::settings {
 inline constexpr char kRegistryKey[] = "Local AppWizard-Generated Applications";
 inline constexpr char kProfileName[] = "Morvane";
 
-// Window placement, docking layout and the current look.
+// Window placement, docking layout, the current look and the edited context
+// menus.
 inline constexpr char kWorkspace[] = "Workspace";
 inline constexpr char kApplicationLook[] = "ApplicationLook";  // integer, a look command
 inline constexpr unsigned kDefaultLook = ids::kLookVS2008;
 inline constexpr char kWindowPlacement[] = "WindowPlacement";  // main window geometry
 inline constexpr char kDockingLayout[] = "DockingLayout";      // toolbars and panes
+inline constexpr char kContextMenus[] = "ContextMenus";        // group: an edited context menu's commands
 
 // The recent-file list: "File1" to "File4".
 inline constexpr char kRecentFileList[] = "Recent File List";

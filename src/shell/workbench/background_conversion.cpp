@@ -7,8 +7,6 @@
 namespace morvane {
 namespace {
 
-constexpr unsigned long kWaitSliceMs = 20;
-
 // What a cancelled run would have written goes nowhere; the run says so.
 class DiscardedStream : public OutputStream {
 public:

@@ -97,10 +97,52 @@ void ReadWidget(QXmlStreamReader& xml, QList<FormWidget>& widgets, FormWidget& s
     widgets.append(children);
 }
 
-QRect JsonRect(const QJsonValue& value)
+QString JsonText(const QJsonObject& object, const char* key)
 {
-    const QJsonArray a = value.toArray();
+    return object.value(QLatin1String(key)).toString();
+}
+
+QRect JsonRect(const QJsonObject& object, const char* key)
+{
+    const QJsonArray a = object.value(QLatin1String(key)).toArray();
     return a.size() == 4 ? QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()) : QRect();
+}
+
+// A control written in its dialog's file gives only its line; one from
+// another file gives its file:line.
+QString ControlWhere(const QJsonObject& control, const QString& dialogWhere)
+{
+    if (!control.contains(QLatin1String("line")))
+        return JsonText(control, "where");
+    const QString dialogFile = dialogWhere.left(dialogWhere.lastIndexOf(QLatin1Char(':')));
+    return dialogFile + QLatin1Char(':') + QString::number(control.value(QLatin1String("line")).toInt());
+}
+
+ReportControl ReadReportControl(const QJsonObject& json, const QString& dialogWhere)
+{
+    ReportControl control{ControlWhere(json, dialogWhere),
+                          JsonText(json, "windowsClass"),
+                          JsonText(json, "id"),
+                          JsonText(json, "style"),
+                          JsonText(json, "exStyle"),
+                          JsonRect(json, "dlu"),
+                          JsonRect(json, "px"),
+                          JsonText(json, "qtClass"),
+                          JsonText(json, "name"),
+                          {}};
+    for (const QJsonValue& note : json.value(QLatin1String("notCarried")).toArray())
+        control.notCarried.append(note.toString());
+    return control;
+}
+
+ReportDialog ReadReportDialog(const QJsonObject& json)
+{
+    ReportDialog dialog{JsonText(json, "name"),  JsonText(json, "where"),   JsonText(json, "form"),
+                        JsonText(json, "class"), JsonText(json, "qtClass"), JsonText(json, "style"),
+                        JsonRect(json, "dlu"),   JsonRect(json, "px"),      {}};
+    for (const QJsonValue& c : json.value(QLatin1String("controls")).toArray())
+        dialog.controls.append(ReadReportControl(c.toObject(), dialog.where));
+    return dialog;
 }
 
 }  // namespace
@@ -187,45 +229,11 @@ ConversionReportInfo ReadConversionReport(const QString& path)
     if (!document.isObject())
         return report;
     const QJsonObject root = document.object();
-    for (const QJsonValue& d : root.value(QLatin1String("dialogs")).toArray()) {
-        const QJsonObject o = d.toObject();
-        ReportDialog dialog{o.value(QLatin1String("name")).toString(),
-                            o.value(QLatin1String("where")).toString(),
-                            o.value(QLatin1String("form")).toString(),
-                            o.value(QLatin1String("class")).toString(),
-                            o.value(QLatin1String("qtClass")).toString(),
-                            o.value(QLatin1String("style")).toString(),
-                            JsonRect(o.value(QLatin1String("dlu"))),
-                            JsonRect(o.value(QLatin1String("px"))),
-                            {}};
-        // A control written in its dialog's file gives only its line.
-        const QString dialogFile = dialog.where.left(dialog.where.lastIndexOf(QLatin1Char(':')));
-        for (const QJsonValue& c : o.value(QLatin1String("controls")).toArray()) {
-            const QJsonObject k = c.toObject();
-            const QString where =
-                k.contains(QLatin1String("line"))
-                    ? dialogFile + QLatin1Char(':') + QString::number(k.value(QLatin1String("line")).toInt())
-                    : k.value(QLatin1String("where")).toString();
-            ReportControl control{where,
-                                  k.value(QLatin1String("windowsClass")).toString(),
-                                  k.value(QLatin1String("id")).toString(),
-                                  k.value(QLatin1String("style")).toString(),
-                                  k.value(QLatin1String("exStyle")).toString(),
-                                  JsonRect(k.value(QLatin1String("dlu"))),
-                                  JsonRect(k.value(QLatin1String("px"))),
-                                  k.value(QLatin1String("qtClass")).toString(),
-                                  k.value(QLatin1String("name")).toString(),
-                                  {}};
-            for (const QJsonValue& note : k.value(QLatin1String("notCarried")).toArray())
-                control.notCarried.append(note.toString());
-            dialog.controls.append(control);
-        }
-        report.dialogs.append(dialog);
-    }
+    for (const QJsonValue& d : root.value(QLatin1String("dialogs")).toArray())
+        report.dialogs.append(ReadReportDialog(d.toObject()));
     for (const QJsonValue& n : root.value(QLatin1String("diagnostics")).toArray()) {
         const QJsonObject o = n.toObject();
-        report.notes.append({o.value(QLatin1String("where")).toString(), o.value(QLatin1String("severity")).toString(),
-                             o.value(QLatin1String("message")).toString()});
+        report.notes.append({JsonText(o, "where"), JsonText(o, "severity"), JsonText(o, "message")});
     }
     report.present = true;
     return report;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include <QFont>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -26,23 +25,16 @@ constexpr char kOrigin[] = "%1 at %2";
 
 QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, int image, const QList<QIcon>& images)
 {
-    auto* item = new QTreeWidgetItem(parent, QStringList{text});
-    item->setData(0, CViewTree::kImageRole, image);
-    if (image < images.size())
-        item->setIcon(0, images[image]);
+    auto* item = new QTreeWidgetItem(parent);
+    SetViewTreeItem(*item, text, image, images);
     return item;
 }
 
 QTreeWidgetItem* AddRoot(QTreeWidget& tree, const QString& text, int image, const QList<QIcon>& images)
 {
     tree.clear();
-    auto* root = new QTreeWidgetItem(&tree, QStringList{text});
-    root->setData(0, CViewTree::kImageRole, image);
-    if (image < images.size())
-        root->setIcon(0, images[image]);
-    QFont bold = root->font(0);
-    bold.setBold(true);
-    root->setFont(0, bold);
+    auto* root = new QTreeWidgetItem(&tree);
+    SetViewTreeItem(*root, text, image, images, true);
     return root;
 }
 
@@ -197,6 +189,8 @@ std::vector<std::unique_ptr<GridProperty>> ControlProperties(const ConvertedProj
     const ReportDialog* dialog = project.FindReportDialog(form);
     const FormWidget* formWidget = widget.isEmpty() ? nullptr : FindWidget(*info, widget);
     const ReportControl* control = dialog != nullptr ? FindReportControl(*dialog, widget) : nullptr;
+    // The report's record of the dialog, when the dialog itself is shown.
+    const ReportDialog* shownDialog = widget.isEmpty() ? dialog : nullptr;
 
     auto identity = Group(QStringLiteral("Control"));
     identity->AddMember(Row(QStringLiteral("Name"), widget.isEmpty() ? info->className : widget,
@@ -204,10 +198,12 @@ std::vector<std::unique_ptr<GridProperty>> ControlProperties(const ConvertedProj
     identity->AddMember(Row(QStringLiteral("Qt class"), formWidget ? formWidget->qtClass : info->qtClass,
                             QStringLiteral("The widget class the control became")));
     const QString text = formWidget ? formWidget->text : (widget.isEmpty() ? info->text : QString());
-    if (dialog != nullptr && widget.isEmpty()) {
-        identity->AddMember(Row(QStringLiteral("Resource"), dialog->name, QStringLiteral("The dialog's name")));
-        identity->AddMember(Row(QStringLiteral("Style"), dialog->style, QStringLiteral("The dialog's Windows styles")));
-        identity->AddMember(Row(QStringLiteral("Script line"), dialog->where, QStringLiteral("Where it is defined")));
+    if (shownDialog != nullptr) {
+        identity->AddMember(Row(QStringLiteral("Resource"), shownDialog->name, QStringLiteral("The dialog's name")));
+        identity->AddMember(
+            Row(QStringLiteral("Style"), shownDialog->style, QStringLiteral("The dialog's Windows styles")));
+        identity->AddMember(
+            Row(QStringLiteral("Script line"), shownDialog->where, QStringLiteral("Where it is defined")));
     }
     if (control != nullptr) {
         identity->AddMember(Row(QStringLiteral("Windows class"), control->windowsClass,
@@ -224,9 +220,8 @@ std::vector<std::unique_ptr<GridProperty>> ControlProperties(const ConvertedProj
     groups.push_back(std::move(identity));
 
     auto geometry = Group(QStringLiteral("Rectangle"));
-    const QRect dlu = control ? control->dlu : (dialog && widget.isEmpty() ? dialog->dlu : QRect());
-    if (dlu.isValid() || control != nullptr || (dialog && widget.isEmpty()))
-        geometry->AddMember(Row(QStringLiteral("Dialog units"), RectText(dlu),
+    if (control != nullptr || shownDialog != nullptr)
+        geometry->AddMember(Row(QStringLiteral("Dialog units"), RectText(control ? control->dlu : shownDialog->dlu),
                                 QStringLiteral("x, y, width x height in the script's dialog units")));
     const QRect px = formWidget ? formWidget->rect : QRect(QPoint(0, 0), info->size);
     geometry->AddMember(

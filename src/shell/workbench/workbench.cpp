@@ -21,7 +21,6 @@
 #include "panes/file_view.h"
 #include "panes/output_list.h"
 #include "panes/output_wnd.h"
-#include "panes/pane_commands.h"
 #include "panes/properties_wnd.h"
 #include "panes/view_tree.h"
 #include "res/command_ids.h"
@@ -37,7 +36,6 @@ namespace {
 
 constexpr const char* kScriptSuffixes[] = {"rc", "rc2", "dlg"};
 constexpr char kCancelledNote[] = "Cancelled: %1 files were not written";
-constexpr int kSortCommands[] = {ids::kSortGroupByType, ids::kSortAlphabetic, ids::kSortByType, ids::kSortByAccess};
 
 QString FaithfulKey()
 {
@@ -162,10 +160,7 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
 
     CViewTree& classes = m_frame.ClassView()->Tree();
     connect(&classes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { OnClassItem(item); });
-    for (int id : kSortCommands) {
-        if (QAction* sort = m_frame.ClassView()->Commands().Action(id))
-            connect(sort, &QAction::triggered, this, &CWorkbench::FillClasses);
-    }
+    connect(m_frame.ClassView(), &CClassView::sortChanged, this, &CWorkbench::FillClasses);
     connect(&m_frame.FileView()->Tree(), &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { OnFileItem(item); });
     connect(&m_frame.OutputWnd()->BuildList(), &QListWidget::itemDoubleClicked, this,
@@ -245,15 +240,10 @@ void CWorkbench::ShowProject(const QStringList& diagnostics)
     m_selectedForm.clear();
     m_preview->Clear();
     m_preview->show();
-    if (!m_project.forms.isEmpty()) {
-        // The first class the Class View lists.
-        const FormInfo* first = &m_project.forms.first();
-        for (const FormInfo& form : m_project.forms) {
-            if (form.className < first->className)
-                first = &form;
-        }
-        Select(first->fileName, QString());
-    }
+    // The first class the Class View lists.
+    const QTreeWidgetItem* classes = m_frame.ClassView()->Tree().topLevelItem(0);
+    if (classes != nullptr && classes->childCount() > 0)
+        Select(classes->child(0)->data(0, kFormRole).toString(), QString());
 }
 
 void CWorkbench::FillClasses()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "panes/class_view_menu_button.h"
@@ -97,8 +98,15 @@ TEST(ClassView, SortButtonMovesTheMarkAndPictureOnlyForANewCommand)
     for (const Step& step : steps) {
         const qint64 pictureBefore = pane.SortButton().icon().cacheKey();
         const unsigned before = pane.SortCommand();
+        QSignalSpy changed(&pane, &CClassView::sortChanged);
         SortItem(pane, step.chosen)->trigger();
         EXPECT_EQ(pane.SortCommand(), step.expected) << step.chosen;
+        if (before == step.expected) {
+            EXPECT_EQ(changed.count(), 0) << step.chosen;
+        } else {
+            ASSERT_EQ(changed.count(), 1) << step.chosen;
+            EXPECT_EQ(changed[0][0].toUInt(), step.expected);
+        }
         EXPECT_EQ(CheckedSortCommands(pane), std::vector<int>{static_cast<int>(step.expected)}) << step.chosen;
         EXPECT_TRUE(SamePicture(pane.SortButton().icon(), MenuImage(static_cast<int>(step.expected)))) << step.chosen;
         if (before == step.expected) {

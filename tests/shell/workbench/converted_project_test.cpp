@@ -88,8 +88,8 @@ constexpr char kReport[] = R"({
  "dialogs": [
   {"name": "IDD_ABOUT", "where": "demo.rc:3", "form": "IDD_ABOUT.ui", "class": "AboutDialog", "qtClass": "QDialog", "style": "DS_MODALFRAME", "styleValue": "0x80C80080", "baseUnits": [6,13], "dlu": [0,0,200,100], "px": [0,0,300,200],
    "controls": [
-    {"where": "demo.rc:5", "windowsClass": "BUTTON", "id": "IDOK", "style": "BS_DEFPUSHBUTTON", "styleValue": "0x50010001", "exStyle": "", "exStyleValue": "0x00000000", "dlu": [10,10,50,14], "qtClass": "QPushButton", "name": "okButton", "px": [15,26,70,22], "notCarried": []},
-    {"where": "demo.rc:6", "windowsClass": "SysIPAddress32", "id": "IDC_IP", "style": "", "styleValue": "0x50010000", "exStyle": "", "exStyleValue": "0x00000000", "dlu": [10,30,50,14], "notCarried": ["no widget for SysIPAddress32"]}]}
+    {"line": 5, "windowsClass": "BUTTON", "id": "IDOK", "style": "BS_DEFPUSHBUTTON", "styleValue": "0x50010001", "exStyle": "", "exStyleValue": "0x00000000", "dlu": [10,10,50,14], "qtClass": "QPushButton", "name": "okButton", "px": [15,26,70,22], "notCarried": []},
+    {"where": "demo.dlg:6", "windowsClass": "SysIPAddress32", "id": "IDC_IP", "style": "", "styleValue": "0x50010000", "exStyle": "", "exStyleValue": "0x00000000", "dlu": [10,30,50,14], "notCarried": ["no widget for SysIPAddress32"]}]}
  ],
  "diagnostics": [
     {"where": "demo.rc:1", "severity": "warning", "message": "cannot find resource.h"}
@@ -115,6 +115,9 @@ TEST(ConvertedProject, TheReportGivesDialogsControlsAndNotes)
     EXPECT_EQ(dialog.dlu, QRect(0, 0, 200, 100));
     ASSERT_EQ(dialog.controls.size(), 2);
     EXPECT_EQ(dialog.controls[0].px, QRect(15, 26, 70, 22));
+    // A control of the dialog's own file is given by its line alone.
+    EXPECT_EQ(dialog.controls[0].where, "demo.rc:5");
+    EXPECT_EQ(dialog.controls[1].where, "demo.dlg:6");
     EXPECT_EQ(dialog.controls[1].notCarried, QStringList{"no widget for SysIPAddress32"});
     EXPECT_EQ(FindReportControl(dialog, "okButton"), &dialog.controls[0]);
     // A control that became no widget is found by no name.

@@ -211,6 +211,7 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     // The first class is selected: its form in the preview at its size, its
     // properties in the Properties pane.
     ASSERT_NE(classTree().currentItem(), nullptr);
+    EXPECT_EQ(classTree().currentItem(), classes->child(0));
     const QString form = classTree().currentItem()->data(0, kFormRole).toString();
     const FormInfo* info = project.FindForm(form);
     ASSERT_NE(info, nullptr);
@@ -252,6 +253,17 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_NE(classTree().currentItem(), nullptr);
     EXPECT_EQ(classTree().currentItem()->data(0, kWidgetRole).toString(), first.name);
+
+    // Another sort lists the widgets again, here without the type folders;
+    // the selection stays.
+    QTreeWidgetItem* grouped = FindClassItem(classTree(), withWidgets->fileName, first.name);
+    ASSERT_NE(grouped, nullptr);
+    EXPECT_FALSE(grouped->parent()->data(0, kFormRole).isValid());
+    frame().ClassView()->Commands().Action(ids::kSortAlphabetic)->trigger();
+    QTreeWidgetItem* listed = FindClassItem(classTree(), withWidgets->fileName, first.name);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->parent()->data(0, kFormRole).toString(), withWidgets->fileName);
+    EXPECT_EQ(classTree().currentItem(), listed);
 
     // Build tab: the diagnostics, then the summary.
     EXPECT_EQ(frame().OutputWnd()->Tabs().currentIndex(), 0);

@@ -7,11 +7,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "conversion/support/well_formed_xml.h"
 #include "faithful/faithful_conversion.h"
 #include "faithful/folder_sink.h"
 #include "output/memory_folder.h"
@@ -36,7 +38,7 @@ bool IsXmlFile(std::string_view name)
     return EndsWith(name, ".ui") || EndsWith(name, ".pro.user") || EndsWith(name, ".qrc") || EndsWith(name, ".ts");
 }
 
-void RequireWellFormed(const std::string& path, const std::string& content)
+void RequireWellFormed(const std::string& name, const std::string& content)
 {
     // The main window form and the settings file rarely change between
     // inputs; the same bytes parse the same way, so a few recent texts are
@@ -45,12 +47,11 @@ void RequireWellFormed(const std::string& path, const std::string& content)
     if (checked.count(content) != 0) {
         return;
     }
-    xmlDocPtr document = xmlReadMemory(content.data(), static_cast<int>(content.size()), path.c_str(), nullptr,
-                                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (document == nullptr) {
+    const std::string problem = morvane::test::XmlProblem(content);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s is not well-formed: %s\n", name.c_str(), problem.c_str());
         std::abort();
     }
-    xmlFreeDoc(document);
     if (checked.size() >= 16) {
         checked.clear();
     }

@@ -1,5 +1,5 @@
 // Helpers shared by the core's tests: a sink that records what a run reports,
-// scratch folders, and whole-file reads.
+// scratch folders, folder listings, and whole-file reads.
 #pragma once
 
 #include <filesystem>
@@ -38,6 +38,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names of the entries of a folder, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);

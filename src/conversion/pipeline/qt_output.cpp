@@ -54,6 +54,11 @@ void WriteQtOutput(OutputTarget& target, std::string_view projectName, DialogLis
         }
     }
 
+    WriteProjectFiles(target, projectName, dialogs);
+}
+
+void WriteProjectFiles(OutputTarget& target, std::string_view projectName, const DialogList& dialogs)
+{
     WriteProjectFile(target, projectName, dialogs);
     WriteMainWindowForm(target);
     WriteMainWindowSource(target, dialogs);

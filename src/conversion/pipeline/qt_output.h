@@ -19,4 +19,9 @@ inline constexpr std::array<std::string_view, 4> ExcludedDialogNames = {"PLAN_BO
 // cannot be written stops it early; the list keeps every accepted record.
 void WriteQtOutput(OutputTarget& target, std::string_view projectName, DialogList& dialogs);
 
+// The six project files around the dialogs' own: the qmake project, the main
+// window's form, source and header, main.cpp and the Qt Creator settings. A
+// file that cannot be opened is reported and the others are still written.
+void WriteProjectFiles(OutputTarget& target, std::string_view projectName, const DialogList& dialogs);
+
 }  // namespace morvane

@@ -41,16 +41,6 @@ std::string DialogWithButton(const std::string& name)
            "END\n";
 }
 
-std::vector<std::string> FilesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class ConversionCommandTest : public ::testing::Test {
 protected:
     // Writes the script as inputs/<fileName> and points the host at it and at the output folder.
@@ -123,7 +113,7 @@ TEST_F(ConversionCommandTest, CancellingTheInputChoiceEndsSilently)
     const std::vector<std::string> expectedDialogue = {"ReadProfileString VAzeRU RESOURCE", "ChooseInputScript "};
     EXPECT_EQ(host.Dialogue(), expectedDialogue);
     EXPECT_TRUE(host.profile.empty());
-    EXPECT_TRUE(FilesIn(output.Path()).empty());
+    EXPECT_TRUE(FolderEntries(output.Path()).empty());
 }
 
 TEST_F(ConversionCommandTest, CancellingTheFolderChoiceKeepsOnlyTheInputChoice)
@@ -145,7 +135,7 @@ TEST_F(ConversionCommandTest, CancellingTheFolderChoiceKeepsOnlyTheInputChoice)
     EXPECT_EQ(host.Dialogue(), expectedDialogue);
     EXPECT_EQ((host.profile[{"VAzeRU", "RESOURCE"}]), input);
     EXPECT_EQ((host.profile[{"VAzeRU", "SAVE_FOLDER"}]), "/earlier/");
-    EXPECT_TRUE(FilesIn(output.Path()).empty());
+    EXPECT_TRUE(FolderEntries(output.Path()).empty());
 }
 
 TEST_F(ConversionCommandTest, SecondRunProposesThePreviousChoices)
@@ -186,7 +176,7 @@ TEST_F(ConversionCommandTest, UnreadableInputIsReportedAndNothingIsWritten)
         ASSERT_FALSE(dialogue.empty());
         EXPECT_EQ(dialogue.back(), "Problem Unable to open input file " + c.inputPath);
         EXPECT_EQ(unreadable.FirstCall("Summary "), nullptr);
-        EXPECT_TRUE(FilesIn(output.Path()).empty());
+        EXPECT_TRUE(FolderEntries(output.Path()).empty());
     }
 }
 
@@ -291,7 +281,7 @@ TEST_F(ConversionCommandTest, EmptyProjectNameLosesOnlyTheHiddenProjectFiles)
     EXPECT_EQ(dialogue[dialogue.size() - 3], "Problem Unable to open output file " + output.Directory() + ".PRO");
     EXPECT_EQ(dialogue[dialogue.size() - 2], "Problem Unable to open output file " + output.Directory() + ".pro.user");
     EXPECT_EQ(dialogue.back(), "Summary Done\n1 dialogs converted");
-    EXPECT_EQ(FilesIn(output.Path()),
+    EXPECT_EQ(FolderEntries(output.Path()),
               (std::vector<std::string>{"IDD_ONE.cpp", "IDD_ONE.h", "IDD_ONE.ui", "_mirror.rc", "main.cpp",
                                         "mainwindow.cpp", "mainwindow.h", "mainwindow.ui"}));
 }
@@ -333,7 +323,7 @@ TEST_F(ConversionCommandTest, AnotherStepConvertsInThePlaceOfTheDefaultOne)
     EXPECT_EQ(seenName, "Other");
     EXPECT_EQ(seenFolder, (output.Path() / "x").string());
     // Only what the step wrote, and the summary counts its dialogs.
-    EXPECT_EQ(FilesIn(output.Path()), std::vector<std::string>{"only.txt"});
+    EXPECT_EQ(FolderEntries(output.Path()), std::vector<std::string>{"only.txt"});
     EXPECT_EQ(result.outcome, ConversionOutcome::Converted);
     EXPECT_EQ(result.dialogsConverted, 7);
     EXPECT_EQ(result.failedFiles, 1);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -19,20 +18,12 @@
 namespace morvane {
 namespace {
 
+using test::FolderEntries;
+
 void ExpectSameAsGolden(const std::filesystem::path& written, const std::string& goldenName)
 {
     EXPECT_TRUE(test::MatchesGoldenFile(test::ReadWholeFile(written), "conversion/forms/golden/" + goldenName))
         << goldenName;
-}
-
-std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 ControlInfo Control(ControlKind kind, std::string id, std::string text, int x, int y, int width, int height)

@@ -15,6 +15,8 @@
 namespace morvane {
 namespace {
 
+using test::FolderEntries;
+
 DialogInfo Dialog(std::string name, int x = 0)
 {
     DialogInfo dialog;
@@ -43,16 +45,6 @@ std::vector<std::string> Names(const DialogList& dialogs)
     for (const auto& dialog : dialogs) {
         names.push_back(dialog.name);
     }
-    return names;
-}
-
-std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
     return names;
 }
 

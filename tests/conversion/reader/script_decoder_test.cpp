@@ -13,26 +13,16 @@ namespace {
 
 using test::Utf16Bytes;
 
-struct DecodedScript {
-    ScriptEncoding encoding = ScriptEncoding::Utf8;
-    std::u16string text;
-};
-
-// The whole script through the decoder, piece by piece as the line reader
-// takes it.
-DecodedScript DecodeScriptBytes(std::string_view bytes)
+// The whole script through the decoder, taken `room` units at a time: the
+// smallest room a call accepts, or one large enough for the whole script.
+std::u16string DecodeInPieces(ScriptDecoder& decoder, std::size_t room)
 {
-    ScriptDecoder decoder(bytes);
-    DecodedScript result;
-    result.encoding = decoder.Encoding();
-    // No script decodes to more units than it has bytes.
-    result.text.resize(bytes.size() + 2);
-    std::size_t length = 0;
-    while (const std::size_t written = decoder.Decode(result.text.data() + length, result.text.size() - length)) {
-        length += written;
+    std::u16string text;
+    std::u16string piece(room, u'\0');
+    while (const std::size_t written = decoder.Decode(piece.data(), room)) {
+        text.append(piece, 0, written);
     }
-    result.text.resize(length);
-    return result;
+    return text;
 }
 
 struct DecodingCase {
@@ -47,9 +37,12 @@ class ScriptDecoding : public testing::TestWithParam<DecodingCase> {};
 TEST_P(ScriptDecoding, ChoosesTheEncodingAndDecodes)
 {
     const DecodingCase& c = GetParam();
-    const DecodedScript decoded = DecodeScriptBytes(c.bytes);
-    EXPECT_EQ(decoded.encoding, c.encoding) << c.what;
-    EXPECT_EQ(decoded.text, c.text) << c.what;
+    // No script decodes to more units than it has bytes.
+    for (const std::size_t room : {std::size_t{2}, c.bytes.size() + 2}) {
+        ScriptDecoder decoder(c.bytes);
+        EXPECT_EQ(decoder.Encoding(), c.encoding) << c.what;
+        EXPECT_EQ(DecodeInPieces(decoder, room), c.text) << c.what << ", " << room << " units a call";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

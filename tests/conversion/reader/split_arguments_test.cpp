@@ -10,18 +10,10 @@
 namespace morvane {
 namespace {
 
-// The fields as copies, so they compare with a table of expected strings.
-std::vector<std::string> SplitArguments(std::string_view text)
-{
-    ArgumentFields fields;
-    const std::size_t count = SplitArgumentFields(text, fields);
-    return std::vector<std::string>(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(count));
-}
-
 struct SplitCase {
     const char* what;
     std::string text;
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
 };
 
 class SplitArgumentsCases : public testing::TestWithParam<SplitCase> {};
@@ -29,12 +21,13 @@ class SplitArgumentsCases : public testing::TestWithParam<SplitCase> {};
 TEST_P(SplitArgumentsCases, GivesTheCleanedFields)
 {
     const SplitCase& c = GetParam();
-    EXPECT_EQ(SplitArguments(c.text), c.fields) << c.what;
-
-    // The entries after the last field are left empty.
     ArgumentFields views;
     const std::size_t count = SplitArgumentFields(c.text, views);
     ASSERT_EQ(count, c.fields.size()) << c.what;
+    EXPECT_EQ(std::vector<std::string_view>(views.begin(), views.begin() + static_cast<std::ptrdiff_t>(count)),
+              c.fields)
+        << c.what;
+    // The entries after the last field are left empty.
     for (std::size_t i = count; i < views.size(); ++i) {
         EXPECT_TRUE(views[i].empty()) << c.what;
     }
@@ -78,8 +71,8 @@ TEST(SplitArgumentFields, StopsAtSixtyFourFieldsAndLeavesTheRestInTheLast)
         text += std::to_string(i) + ",";
     }
     text += "\"x\n";
-    const std::vector<std::string> fields = SplitArguments(text);
-    ASSERT_EQ(fields.size(), 64u);
+    ArgumentFields fields;
+    ASSERT_EQ(SplitArgumentFields(text, fields), 64u);
     EXPECT_EQ(fields[62], "62");
     EXPECT_EQ(fields[63], "63,64,65,66,67,68,69,\"x\n");
 }

@@ -1,5 +1,6 @@
 // Whether an XML file a conversion writes (a form, the Qt Creator settings)
-// is well-formed, as libxml2 judges it.
+// is well-formed, as libxml2 judges it. The tests and the fuzz target both
+// check with it, so it needs libxml2 alone.
 #pragma once
 
 #include <string>

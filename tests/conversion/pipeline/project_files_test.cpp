@@ -1,5 +1,5 @@
-// The six project files together, as WriteQtOutput writes them: a file
-// that cannot be opened is reported and the others are still written.
+// The six project files together: a file that cannot be opened is reported
+// and the others are still written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "conversion/project/project_output.h"
-#include "project/creator_settings.h"
-#include "project/main_window.h"
-#include "project/project_file.h"
+#include "pipeline/qt_output.h"
 
 namespace morvane {
 namespace {
@@ -17,20 +15,10 @@ namespace {
 using test::DialogsNamed;
 using test::ProjectOutput;
 
-void WriteAllProjectFiles(OutputTarget& target, std::string_view projectName, const DialogList& dialogs)
-{
-    WriteProjectFile(target, projectName, dialogs);
-    WriteMainWindowForm(target);
-    WriteMainWindowSource(target, dialogs);
-    WriteMainWindowHeader(target);
-    WriteMainSource(target);
-    WriteCreatorSettings(target, projectName);
-}
-
 const std::vector<std::string> kProjectFiles = {"Demo.PRO",     "mainwindow.ui", "mainwindow.cpp",
                                                 "mainwindow.h", "main.cpp",      "Demo.pro.user"};
 
-TEST(ProjectWriters, AFileThatCannotBeOpenedIsReportedAndTheOthersAreWritten)
+TEST(WriteProjectFiles, AFileThatCannotBeOpenedIsReportedAndTheOthersAreWritten)
 {
     for (const std::string& blocked : kProjectFiles) {
         SCOPED_TRACE(blocked);
@@ -38,7 +26,7 @@ TEST(ProjectWriters, AFileThatCannotBeOpenedIsReportedAndTheOthersAreWritten)
         // A folder in the file's place cannot be opened for writing.
         std::filesystem::create_directory(output.folder.Path() / blocked);
 
-        WriteAllProjectFiles(output.target, "Demo", DialogsNamed({"IDD_ABOUTBOX"}));
+        WriteProjectFiles(output.target, "Demo", DialogsNamed({"IDD_ABOUTBOX"}));
 
         ASSERT_EQ(output.sink.messages.size(), 1u);
         EXPECT_EQ(output.sink.messages[0].text, "Unable to open output file " + output.folder.Directory() + blocked);
@@ -55,10 +43,10 @@ TEST(ProjectWriters, AFileThatCannotBeOpenedIsReportedAndTheOthersAreWritten)
 
 // An input named ".rc" gives an empty project name: its own two files would
 // be hidden, so they are refused like any file that cannot be opened.
-TEST(ProjectWriters, AnEmptyProjectNameLosesOnlyItsOwnTwoFiles)
+TEST(WriteProjectFiles, AnEmptyProjectNameLosesOnlyItsOwnTwoFiles)
 {
     ProjectOutput output;
-    WriteAllProjectFiles(output.target, "", {});
+    WriteProjectFiles(output.target, "", {});
 
     ASSERT_EQ(output.sink.messages.size(), 2u);
     EXPECT_EQ(output.sink.messages[0].text, "Unable to open output file " + output.folder.Directory() + ".PRO");

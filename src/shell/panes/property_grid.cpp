@@ -42,10 +42,15 @@ CPropertyGrid::CPropertyGrid(QWidget* parent) : QWidget(parent), m_dialogs(std::
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setAllColumnsShowFocus(true);
     m_view->setUniformRowHeights(true);
-    m_view->header()->setStretchLastSection(true);
+    // FitColumns gives the values what the names leave: the header's own
+    // stretch missed a viewport that narrowed when the scroll bar came.
+    m_view->header()->setStretchLastSection(false);
     m_view->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A grid sized while hidden gets its view's size only when shown, after
+    // its own resize: the columns are fitted again when the view's size comes.
+    m_view->viewport()->installEventFilter(this);
 
     m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("propertyDescription"));
@@ -164,8 +169,15 @@ void CPropertyGrid::ShowDescription(const QModelIndex& current)
 void CPropertyGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FitColumns();
     FitDescription();
+}
+
+bool CPropertyGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // Queued, so that the view has laid out its header for the new size first.
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &CPropertyGrid::FitColumns, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CPropertyGrid::FitColumns()
@@ -173,7 +185,9 @@ void CPropertyGrid::FitColumns()
     // The names take what they need, but leave the values a third of the width.
     const int limit = std::max(m_view->viewport()->width() * 2 / 3, 1);
     m_view->resizeColumnToContents(0);
-    m_view->setColumnWidth(0, std::min(m_view->columnWidth(0), limit));
+    const int names = std::min(m_view->columnWidth(0), limit);
+    m_view->setColumnWidth(0, names);
+    m_view->setColumnWidth(1, std::max(m_view->viewport()->width() - names, 1));
     m_view->horizontalScrollBar()->setValue(0);
 }
 

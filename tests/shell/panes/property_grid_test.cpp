@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 
 #include "panes/property_dialogs.h"
 #include "panes/property_grid_model.h"
@@ -308,6 +309,21 @@ TEST_F(SampleGrid, ColumnsFitTheWidthAndTheDescriptionItsText)
     QLabel& description = grid.DescriptionArea();
     ASSERT_TRUE(description.text().contains(QStringLiteral("3D border")));
     EXPECT_GE(description.height(), description.heightForWidth(description.width()));
+}
+
+// Sized before it is shown, as the pane is at start-up: the view gets its
+// size only after the grid's, and the names still get their room.
+TEST_F(SampleGrid, NamesGetTheirRoomWhenTheGridIsSizedBeforeItIsShown)
+{
+    grid.resize(240, 400);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QTreeView& view = grid.View();
+    const int shown = view.columnWidth(0);
+    view.resizeColumnToContents(0);
+    const int wanted = std::min(view.columnWidth(0), view.viewport()->width() * 2 / 3);
+    EXPECT_GT(wanted, view.viewport()->width() / 3);
+    EXPECT_EQ(shown, wanted);
 }
 
 // Records what the editors ask for and answers with fixed choices.

@@ -38,6 +38,12 @@ std::string JsonString(std::string_view text)
     return out + "\"";
 }
 
+ConversionReport::ConversionReport(const rc::ScriptRecords& records, OutputStream& out) : records_(records), out_(out)
+{
+    out_.Write("{\n \"script\": " + JsonString(records_.files.empty() ? std::string() : records_.files[0]) +
+               ",\n \"dialogs\": [\n");
+}
+
 std::string ConversionReport::Where(const rc::SourceLocation& where) const
 {
     const std::string file = where.file < records_.files.size() ? records_.files[where.file] : std::string();
@@ -46,7 +52,8 @@ std::string ConversionReport::Where(const rc::SourceLocation& where) const
 
 void ConversionReport::AddDialog(const rc::Dialog& dialog, const DialogForm& form)
 {
-    std::string out = dialogs_.empty() ? "" : ",\n";
+    std::string out = anyDialog_ ? ",\n" : "";
+    anyDialog_ = true;
     out += "  {\"name\": " + JsonString(dialog.name.symbol) + ", \"where\": " + Where(dialog.where) +
            ", \"form\": " + JsonString(form.fileStem + ".ui") + ", \"class\": " + JsonString(form.className) +
            ", \"qtClass\": " + JsonString(form.formClass) + ", \"style\": " + JsonString(dialog.styleText) +
@@ -102,20 +109,30 @@ void ConversionReport::AddDialog(const rc::Dialog& dialog, const DialogForm& for
         out += "]}";
     }
     out += "]}";
-    dialogs_ += out;
+    out_.Write(out);
+}
+
+void ConversionReport::EndDialogs()
+{
+    if (!inNotes_) {
+        out_.Write("\n ],\n \"diagnostics\": [");
+        inNotes_ = true;
+    }
 }
 
 void ConversionReport::AddNote(const rc::Diagnostic& diagnostic)
 {
-    notes_ += (notes_.empty() ? "\n    " : ",\n    ") + std::string("{\"where\": ") + Where(diagnostic.where) +
-              ", \"severity\": " + JsonString(diagnostic.severity == rc::Severity::Error ? "error" : "warning") +
-              ", \"message\": " + JsonString(diagnostic.message) + "}";
+    EndDialogs();
+    out_.Write((anyNote_ ? ",\n    " : "\n    ") + std::string("{\"where\": ") + Where(diagnostic.where) +
+               ", \"severity\": " + JsonString(diagnostic.severity == rc::Severity::Error ? "error" : "warning") +
+               ", \"message\": " + JsonString(diagnostic.message) + "}");
+    anyNote_ = true;
 }
 
-std::string ConversionReport::Text() const
+void ConversionReport::Finish()
 {
-    return "{\n \"script\": " + JsonString(records_.files.empty() ? std::string() : records_.files[0]) +
-           ",\n \"dialogs\": [\n" + dialogs_ + "\n ],\n \"diagnostics\": [" + notes_ + "\n ]\n}\n";
+    EndDialogs();
+    out_.Write("\n ]\n}\n");
 }
 
 }  // namespace morvane::faithful

@@ -5,6 +5,7 @@
 // as it grows, since on a large script it is the largest file of the project.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ namespace morvane::faithful {
 
 class ConversionReport {
 public:
-    // Writes the report's opening to `out` at once, the rest as it is added.
+    // Writes the report to `out` in large pieces as it is added.
     ConversionReport(const rc::ScriptRecords& records, OutputStream& out);
 
     // Every dialog comes before the first note.
@@ -26,11 +27,13 @@ public:
     void Finish();
 
 private:
-    std::string Where(const rc::SourceLocation& where) const;
+    void AppendWhere(const rc::SourceLocation& where);
     void EndDialogs();
+    void Flush(std::size_t atLeast);
 
     const rc::ScriptRecords& records_;
     OutputStream& out_;
+    std::string text_;  // on its way to out_
     bool anyDialog_ = false;
     bool inNotes_ = false;
     bool anyNote_ = false;

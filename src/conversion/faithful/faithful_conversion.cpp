@@ -282,14 +282,22 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         inputs.controlItems.resize(dialog.controls.size());
         inputs.controlPictures.resize(dialog.controls.size());
         inputs.resourceFile = parts.resources.empty() ? std::string() : parts.resources.front();
+        // Most scripts have neither items nor pictures: no keys are made for them.
+        const std::string dialogKey = itemsOf.empty() ? std::string() : NameKey(dialog.name);
         for (std::size_t k = 0; k < dialog.controls.size(); ++k) {
             const rc::DialogControl& control = dialog.controls[k];
-            const auto items = itemsOf.find(std::make_pair(NameKey(dialog.name), control.id));
-            if (items != itemsOf.end()) {
-                inputs.controlItems[k] = *items->second;
+            if (!itemsOf.empty()) {
+                const auto items = itemsOf.find(std::make_pair(dialogKey, control.id));
+                if (items != itemsOf.end()) {
+                    inputs.controlItems[k] = *items->second;
+                }
             }
+            if (pictureOf.empty()) {
+                continue;
+            }
+            const std::string textKey = NameKey(control.text);
             for (const char* type : {"ICON", "BITMAP"}) {
-                const auto picture = pictureOf.find(std::make_pair(std::string(type), NameKey(control.text)));
+                const auto picture = pictureOf.find(std::make_pair(std::string(type), textKey));
                 if (picture != pictureOf.end() && inputs.controlPictures[k].empty()) {
                     inputs.controlPictures[k] = picture->second->resourcePath;
                 }

@@ -213,7 +213,7 @@ Token Lexer::Next()
         pos_ += 1;
         // Compared character by character: commas and bars are a good part of a script's tokens.
         for (const std::string_view pair : kPairs) {
-            if (begin + 1 < text_.size() && text_[begin] == pair[0] && text_[begin + 1] == pair[1]) {
+            if (c == static_cast<unsigned char>(pair[0]) && begin + 1 < text_.size() && text_[begin + 1] == pair[1]) {
                 pos_ = begin + 2;
                 break;
             }

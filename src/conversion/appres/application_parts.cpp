@@ -1,6 +1,7 @@
 #include "appres/application_parts.h"
 
 #include <algorithm>
+#include <map>
 
 #include "appres/actions_source.h"
 #include "appres/command_actions.h"
@@ -156,6 +157,8 @@ std::vector<ControlItems> DialogItems(const std::vector<const rc::DialogInit*>& 
 {
     std::vector<ControlItems> all;
     for (const rc::DialogInit* init : inits) {
+        // Each chosen DLGINIT has a name of its own, so its controls' items gather apart from the others'.
+        std::map<std::int32_t, std::size_t> itemsAt;
         for (const rc::DialogInitEntry& entry : init->entries) {
             if (std::find(std::begin(kAddStringMessages), std::end(kAddStringMessages), entry.message) ==
                 std::end(kAddStringMessages)) {
@@ -164,15 +167,11 @@ std::vector<ControlItems> DialogItems(const std::vector<const rc::DialogInit*>& 
                                            std::to_string(entry.controlId) + " ignored"});
                 continue;
             }
-            auto same = [&](const ControlItems& items) {
-                return items.controlId == entry.controlId && SameResourceName(items.dialog, init->name);
-            };
-            auto found = std::find_if(all.begin(), all.end(), same);
-            if (found == all.end()) {
+            const auto [at, added] = itemsAt.emplace(entry.controlId, all.size());
+            if (added) {
                 all.push_back({init->name, entry.controlId, {}});
-                found = all.end() - 1;
             }
-            found->items.push_back(entry.text);
+            all[at->second].items.push_back(entry.text);
         }
     }
     return all;
@@ -261,23 +260,21 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
 
     // Dialogs' menus and combo and list box items.
     const std::vector<const rc::Dialog*> dialogs = ChooseByLanguage(records.dialogs, primary, KeyOf<rc::Dialog>);
+    std::map<SameNameKey, const rc::Menu*> menuNamed;  // the first of equal names, as a search would find
+    for (const rc::Menu* menu : menus) {
+        menuNamed.emplace(SameNameKeyOf(menu->name), menu);
+    }
     for (const rc::Dialog* dialog : dialogs) {
         if (dialog->menu.symbol.empty()) {
             continue;
         }
-        const rc::Menu* menu = nullptr;
-        for (const rc::Menu* candidate : menus) {
-            if (SameResourceName(candidate->name, dialog->menu)) {
-                menu = candidate;
-                break;
-            }
-        }
-        if (menu == nullptr) {
+        const auto menu = menuNamed.find(SameNameKeyOf(dialog->menu));
+        if (menu == menuNamed.end()) {
             diagnostics.push_back({rc::Severity::Warning, dialog->where,
                                    "menu " + dialog->menu.symbol + " of the dialog is not in the script"});
             continue;
         }
-        const std::string menuName = ResourceName(menu->name);
+        const std::string menuName = ResourceName(menu->second->name);
         parts.dialogMenus.push_back(
             {dialog->name, menuName,
              "    ApplicationActions::attachMenuBar(this, " + QStringExpression(menuName) + ");\n",

@@ -98,6 +98,11 @@ bool SameResourceName(const rc::NameOrId& a, const rc::NameOrId& b)
     return true;
 }
 
+SameNameKey SameNameKeyOf(const rc::NameOrId& name)
+{
+    return {name.isNumber, NameKey(name)};
+}
+
 std::string CommandKey(std::uint32_t id, std::string_view idSymbol)
 {
     if (id != 0) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "rc/resource_records.h"
 
@@ -22,6 +23,11 @@ std::string NameKey(const rc::NameOrId& name);
 // The same resource name as Windows compares them: numbers by value, strings
 // without regard to letter case.
 bool SameResourceName(const rc::NameOrId& a, const rc::NameOrId& b);
+
+// The key indexes of names use: equal exactly where SameResourceName holds,
+// so a text "#130" stays apart from the number 130 (NameKey joins them).
+using SameNameKey = std::pair<bool, std::string>;
+SameNameKey SameNameKeyOf(const rc::NameOrId& name);
 
 // How commands and strings are told apart: by id, or where the id is 0 (a
 // symbol no header defined) by the symbol; "" for an id 0 written as a number.

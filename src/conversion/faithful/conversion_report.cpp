@@ -1,27 +1,18 @@
 #include "faithful/conversion_report.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace morvane::faithful {
 namespace {
 
-std::string Hex(std::uint32_t value)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%08X", value);
-    return JsonString(buffer);
-}
+// Pieces written to the stream at once: one write per dialog cost a system
+// call each on a script of many dialogs.
+constexpr std::size_t kFlushSize = 1 << 16;
 
-std::string Rect(long long x, long long y, long long w, long long h)
+// The report is built from many small pieces, each appended in place.
+void AppendEscaped(std::string& out, std::string_view text)
 {
-    return "[" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," + std::to_string(h) + "]";
-}
-
-}  // namespace
-
-std::string JsonString(std::string_view text)
-{
-    std::string out = "\"";
     for (char c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -35,24 +26,105 @@ std::string JsonString(std::string_view text)
             out += c;
         }
     }
-    return out + "\"";
 }
 
-std::string ConversionReport::Where(const rc::SourceLocation& where) const
+void AppendJson(std::string& out, std::string_view text)
 {
-    const std::string file = where.file < records_.files.size() ? records_.files[where.file] : std::string();
-    return JsonString(file + ":" + std::to_string(where.line));
+    out += '"';
+    AppendEscaped(out, text);
+    out += '"';
+}
+
+void AppendNumber(std::string& out, long long value)
+{
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, written.ptr);
+}
+
+void AppendHex(std::string& out, std::uint32_t value)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "\"0x%08X\"", value);
+    out += buffer;
+}
+
+void AppendRect(std::string& out, long long x, long long y, long long w, long long h)
+{
+    out += '[';
+    AppendNumber(out, x);
+    out += ',';
+    AppendNumber(out, y);
+    out += ',';
+    AppendNumber(out, w);
+    out += ',';
+    AppendNumber(out, h);
+    out += ']';
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text)
+{
+    std::string out;
+    AppendJson(out, text);
+    return out;
+}
+
+ConversionReport::ConversionReport(const rc::ScriptRecords& records, OutputStream& out) : records_(records), out_(out)
+{
+    text_ += "{\n \"script\": ";
+    AppendJson(text_, records_.files.empty() ? std::string_view() : std::string_view(records_.files[0]));
+    text_ += ",\n \"dialogs\": [\n";
+}
+
+void ConversionReport::AppendWhere(const rc::SourceLocation& where)
+{
+    text_ += '"';
+    if (where.file < records_.files.size()) {
+        AppendEscaped(text_, records_.files[where.file]);
+    }
+    text_ += ':';
+    AppendNumber(text_, where.line);
+    text_ += '"';
+}
+
+void ConversionReport::Flush(std::size_t atLeast)
+{
+    if (!text_.empty() && text_.size() >= atLeast) {
+        out_.Write(text_);
+        text_.clear();
+    }
 }
 
 void ConversionReport::AddDialog(const rc::Dialog& dialog, const DialogForm& form)
 {
-    std::string out = dialogs_.empty() ? "" : ",\n";
-    out += "  {\"name\": " + JsonString(dialog.name.symbol) + ", \"where\": " + Where(dialog.where) +
-           ", \"form\": " + JsonString(form.fileStem + ".ui") + ", \"class\": " + JsonString(form.className) +
-           ", \"qtClass\": " + JsonString(form.formClass) + ", \"style\": " + JsonString(dialog.styleText) +
-           ", \"styleValue\": " + Hex(dialog.style) + ", \"baseUnits\": [" + std::to_string(form.base.x) + "," +
-           std::to_string(form.base.y) + "], \"dlu\": " + Rect(dialog.x, dialog.y, dialog.width, dialog.height) +
-           ", \"px\": " + Rect(0, 0, form.size.width, form.size.height) + ",\n   \"controls\": [";
+    std::string& out = text_;
+    out += anyDialog_ ? ",\n" : "";
+    anyDialog_ = true;
+    out += "  {\"name\": ";
+    AppendJson(out, dialog.name.symbol);
+    out += ", \"where\": ";
+    AppendWhere(dialog.where);
+    out += ", \"form\": \"";
+    AppendEscaped(out, form.fileStem);
+    out += ".ui\", \"class\": ";
+    AppendJson(out, form.className);
+    out += ", \"qtClass\": ";
+    AppendJson(out, form.formClass);
+    out += ", \"style\": ";
+    AppendJson(out, dialog.styleText);
+    out += ", \"styleValue\": ";
+    AppendHex(out, dialog.style);
+    out += ", \"baseUnits\": [";
+    AppendNumber(out, form.base.x);
+    out += ',';
+    AppendNumber(out, form.base.y);
+    out += "], \"dlu\": ";
+    AppendRect(out, dialog.x, dialog.y, dialog.width, dialog.height);
+    out += ", \"px\": ";
+    AppendRect(out, 0, 0, form.size.width, form.size.height);
+    out += ",\n   \"controls\": [";
     std::vector<const FormWidget*> widgetOf(dialog.controls.size(), nullptr);
     std::vector<PixelRect> absolute(form.widgets.size());
     for (std::size_t i = 0; i < form.widgets.size(); ++i) {
@@ -76,46 +148,82 @@ void ConversionReport::AddDialog(const rc::Dialog& dialog, const DialogForm& for
     for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
         const rc::DialogControl& c = dialog.controls[i];
         const FormWidget* w = widgetOf[i];
+        out += i == 0 ? "\n    {" : ",\n    {";
         // The dialog names the file; a control only where it comes from another one.
-        out += std::string(i == 0 ? "\n" : ",\n") + "    {" +
-               (c.where.file == dialog.where.file ? "\"line\": " + std::to_string(c.where.line)
-                                                  : "\"where\": " + Where(c.where)) +
-               ", \"windowsClass\": " + JsonString(c.className) + ", \"id\": " + JsonString(c.idSymbol) +
-               ", \"style\": " + JsonString(c.styleText) + ", \"styleValue\": " + Hex(c.style);
-        if (c.exStyle != 0 || !c.exStyleText.empty()) {
-            out += ", \"exStyle\": " + JsonString(c.exStyleText) + ", \"exStyleValue\": " + Hex(c.exStyle);
+        if (c.where.file == dialog.where.file) {
+            out += "\"line\": ";
+            AppendNumber(out, c.where.line);
+        } else {
+            out += "\"where\": ";
+            AppendWhere(c.where);
         }
-        out += ", \"dlu\": " + Rect(c.x, c.y, c.width, c.height);
+        out += ", \"windowsClass\": ";
+        AppendJson(out, c.className);
+        out += ", \"id\": ";
+        AppendJson(out, c.idSymbol);
+        out += ", \"style\": ";
+        AppendJson(out, c.styleText);
+        out += ", \"styleValue\": ";
+        AppendHex(out, c.style);
+        if (c.exStyle != 0 || !c.exStyleText.empty()) {
+            out += ", \"exStyle\": ";
+            AppendJson(out, c.exStyleText);
+            out += ", \"exStyleValue\": ";
+            AppendHex(out, c.exStyle);
+        }
+        out += ", \"dlu\": ";
+        AppendRect(out, c.x, c.y, c.width, c.height);
         if (w != nullptr) {
             const PixelRect& r = absolute[static_cast<std::size_t>(w - form.widgets.data())];
-            out += ", \"qtClass\": " + JsonString(w->qtClass) + ", \"name\": " + JsonString(w->name) +
-                   ", \"px\": " + Rect(r.x, r.y, r.width, r.height);
+            out += ", \"qtClass\": ";
+            AppendJson(out, w->qtClass);
+            out += ", \"name\": ";
+            AppendJson(out, w->name);
+            out += ", \"px\": ";
+            AppendRect(out, r.x, r.y, r.width, r.height);
         }
         out += ", \"notCarried\": [";
         bool first = true;
         for (const rc::Diagnostic& d : form.diagnostics) {
             if (d.where.file == c.where.file && d.where.line == c.where.line) {
-                out += (first ? "" : ", ") + JsonString(d.message);
+                out += first ? "" : ", ";
+                AppendJson(out, d.message);
                 first = false;
             }
         }
         out += "]}";
     }
     out += "]}";
-    dialogs_ += out;
+    Flush(kFlushSize);
+}
+
+void ConversionReport::EndDialogs()
+{
+    if (!inNotes_) {
+        text_ += "\n ],\n \"diagnostics\": [";
+        inNotes_ = true;
+    }
 }
 
 void ConversionReport::AddNote(const rc::Diagnostic& diagnostic)
 {
-    notes_ += (notes_.empty() ? "\n    " : ",\n    ") + std::string("{\"where\": ") + Where(diagnostic.where) +
-              ", \"severity\": " + JsonString(diagnostic.severity == rc::Severity::Error ? "error" : "warning") +
-              ", \"message\": " + JsonString(diagnostic.message) + "}";
+    EndDialogs();
+    text_ += anyNote_ ? ",\n    {\"where\": " : "\n    {\"where\": ";
+    anyNote_ = true;
+    AppendWhere(diagnostic.where);
+    text_ += ", \"severity\": ";
+    text_ += diagnostic.severity == rc::Severity::Error ? "\"error\"" : "\"warning\"";
+    text_ += ", \"message\": ";
+    AppendJson(text_, diagnostic.message);
+    text_ += '}';
+    Flush(kFlushSize);
 }
 
-std::string ConversionReport::Text() const
+void ConversionReport::Finish()
 {
-    return "{\n \"script\": " + JsonString(records_.files.empty() ? std::string() : records_.files[0]) +
-           ",\n \"dialogs\": [\n" + dialogs_ + "\n ],\n \"diagnostics\": [" + notes_ + "\n ]\n}\n";
+    EndDialogs();
+    text_ += "\n ]\n}\n";
+    Flush(1);
 }
 
 }  // namespace morvane::faithful

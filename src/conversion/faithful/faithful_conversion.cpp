@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "appres/application_parts.h"
 #include "appres/resource_names.h"
@@ -95,6 +97,32 @@ std::vector<const rc::Dialog*> ChooseDialogs(const rc::ScriptRecords& records,
     return chosen;
 }
 
+// Gathers the pieces of a file for a sink that writes whole files.
+class GatheredFile : public OutputStream {
+public:
+    GatheredFile(FileSink& sink, std::string name) : sink_(sink), name_(std::move(name)) {}
+    ~GatheredFile() override { Close(); }
+    GatheredFile(const GatheredFile&) = delete;
+    GatheredFile& operator=(const GatheredFile&) = delete;
+
+    void Write(std::string_view text) override { text_ += text; }
+    bool Close() override
+    {
+        if (!closed_) {
+            closed_ = true;
+            written_ = sink_.Write(name_, text_, false);
+        }
+        return written_;
+    }
+
+private:
+    FileSink& sink_;
+    std::string name_;
+    std::string text_;
+    bool closed_ = false;
+    bool written_ = false;
+};
+
 class Writer {
 public:
     Writer(FileSink& sink, FaithfulResult& result) : sink_(sink), result_(result) {}
@@ -111,6 +139,11 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<OutputStream> FileSink::CreateText(const std::string& name)
+{
+    return std::make_unique<GatheredFile>(*this, name);
+}
 
 std::string ProjectNameFor(std::string_view scriptPath)
 {
@@ -233,7 +266,9 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         menuOf.emplace(NameKey(menu.dialog), &menu);
     }
 
-    ConversionReport report(records);
+    const std::string reportName = project.name + "_conversion.json";
+    const std::unique_ptr<OutputStream> reportFile = sink.CreateText(reportName);
+    ConversionReport report(records, *reportFile);
     std::map<std::string, std::string> customClasses;
     std::vector<std::pair<CustomWidget, std::string>> customHeaders;
     for (std::size_t i = 0; i < dialogs.size(); ++i) {
@@ -247,14 +282,22 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         inputs.controlItems.resize(dialog.controls.size());
         inputs.controlPictures.resize(dialog.controls.size());
         inputs.resourceFile = parts.resources.empty() ? std::string() : parts.resources.front();
+        // Most scripts have neither items nor pictures: no keys are made for them.
+        const std::string dialogKey = itemsOf.empty() ? std::string() : NameKey(dialog.name);
         for (std::size_t k = 0; k < dialog.controls.size(); ++k) {
             const rc::DialogControl& control = dialog.controls[k];
-            const auto items = itemsOf.find(std::make_pair(NameKey(dialog.name), control.id));
-            if (items != itemsOf.end()) {
-                inputs.controlItems[k] = *items->second;
+            if (!itemsOf.empty()) {
+                const auto items = itemsOf.find(std::make_pair(dialogKey, control.id));
+                if (items != itemsOf.end()) {
+                    inputs.controlItems[k] = *items->second;
+                }
             }
+            if (pictureOf.empty()) {
+                continue;
+            }
+            const std::string textKey = NameKey(control.text);
             for (const char* type : {"ICON", "BITMAP"}) {
-                const auto picture = pictureOf.find(std::make_pair(std::string(type), NameKey(control.text)));
+                const auto picture = pictureOf.find(std::make_pair(std::string(type), textKey));
                 if (picture != pictureOf.end() && inputs.controlPictures[k].empty()) {
                     inputs.controlPictures[k] = picture->second->resourcePath;
                 }
@@ -290,7 +333,11 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
     }
 
     for (const appres::GeneratedFile& file : parts.files) {
-        write(file.name, file.contents, file.binary);
+        // The report, open by now, takes a copied file's name from it, as
+        // being the last file written it always did.
+        if (file.name != reportName) {
+            write(file.name, file.contents, file.binary);
+        }
     }
     write("CMakeLists.txt", WriteCMakeLists(project, parts));
     write(project.name + ".pro", WriteQmakeProject(project, parts));
@@ -302,7 +349,10 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
     for (const rc::Diagnostic& d : result.diagnostics) {
         report.AddNote(d);
     }
-    write(project.name + "_conversion.json", report.Text());
+    report.Finish();
+    if (!reportFile->Close()) {
+        ++result.failedFiles;
+    }
     return result;
 }
 

@@ -3,11 +3,13 @@
 // the application parts and a report), handed one by one to a FileSink.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "output/output_folder.h"
 #include "rc/front_end.h"
 #include "rc/resource_records.h"
 
@@ -21,6 +23,10 @@ public:
     // Binary files (copied pictures) are written byte for byte, text files
     // with the platform's line ends.
     virtual bool Write(const std::string& name, std::string_view contents, bool binary) = 0;
+    // A text file written piece by piece, for one too large to hold whole
+    // (the report). Never null; its Close() tells whether it was written. By
+    // default the pieces are gathered and handed to Write on Close().
+    virtual std::unique_ptr<OutputStream> CreateText(const std::string& name);
 };
 
 struct FaithfulOptions {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "model/path_text.h"
@@ -25,9 +26,17 @@ bool IsRegularOrMissing(const std::string& path)
     return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
 }
 
+// Large enough that most files go out in one write, and given to stdio so it
+// does not ask the file system for a block size first: a project of 20,000
+// dialogs is 60,000 files, and each system call counts.
+constexpr std::size_t kStreamBuffer = 1 << 16;
+
 class DiskStream : public OutputStream {
 public:
-    explicit DiskStream(std::FILE* file) : file_(file) {}
+    explicit DiskStream(std::FILE* file) : file_(file), buffer_(new char[kStreamBuffer])
+    {
+        std::setvbuf(file_, buffer_.get(), _IOFBF, kStreamBuffer);
+    }
     ~DiskStream() override { Close(); }
     DiskStream(const DiskStream&) = delete;
     DiskStream& operator=(const DiskStream&) = delete;
@@ -53,6 +62,7 @@ public:
 
 private:
     std::FILE* file_;
+    std::unique_ptr<char[]> buffer_;  // stdio's, until the file is closed
     bool failed_ = false;
 };
 

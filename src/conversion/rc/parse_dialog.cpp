@@ -176,6 +176,9 @@ void Parser::ParseDialog(const Token& start, NameOrId name, bool isEx)
         dialog.style |= kDsSetFont;
     }
     dialog.style &= ~cleared;
+    // A script's records stay for the whole conversion: a dozen controls in
+    // room for sixteen wasted a fifth of their memory.
+    dialog.controls.shrink_to_fit();
     records_.dialogs.push_back(std::move(dialog));
 }
 

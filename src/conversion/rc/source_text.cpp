@@ -8,27 +8,69 @@ namespace {
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
 
-// Calls `emit` with each character; a lone surrogate becomes U+FFFD.
-template <typename Emit>
-void ForEachUtf16Character(std::string_view bytes, bool bigEndian, Emit emit)
+// Calls `emit` with each character; a lone surrogate becomes U+FFFD. The byte
+// order is a template argument, since this loop runs over every unit of a
+// script that may be tens of megabytes.
+template <bool BigEndian, typename Emit>
+void ForEachUtf16Character(std::string_view bytes, Emit emit)
 {
     const std::size_t units = bytes.size() / 2;
-    auto unitAt = [&](std::size_t i) -> std::uint32_t {
-        const auto a = static_cast<unsigned char>(bytes[2 * i]);
-        const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
-        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto unitAt = [data](std::size_t i) -> std::uint32_t {
+        return BigEndian ? (data[2 * i] << 8 | data[2 * i + 1]) : (data[2 * i + 1] << 8 | data[2 * i]);
     };
     for (std::size_t i = 0; i < units; ++i) {
-        std::uint32_t code = unitAt(i);
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units) {
-            const std::uint32_t low = unitAt(i + 1);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
+        // Four ASCII units at once, the bulk of a script: high bytes zero, low bytes below 0x80.
+        while (i + 4 <= units) {
+            const unsigned char* at = data + 2 * i;
+            const unsigned high = BigEndian ? (at[0] | at[2] | at[4] | at[6]) : (at[1] | at[3] | at[5] | at[7]);
+            const unsigned low = BigEndian ? (at[1] | at[3] | at[5] | at[7]) : (at[0] | at[2] | at[4] | at[6]);
+            if (high != 0 || low >= 0x80) {
+                break;
             }
+            for (int k = 0; k < 4; ++k) {
+                emit(static_cast<std::uint32_t>(at[2 * k + (BigEndian ? 1 : 0)]));
+            }
+            i += 4;
         }
-        emit(code >= 0xD800 && code <= 0xDFFF ? kReplacement : code);
+        if (i == units) {
+            break;
+        }
+        std::uint32_t code = unitAt(i);
+        if (code >= 0xD800 && code <= 0xDFFF) {
+            if (code <= 0xDBFF && i + 1 < units) {
+                const std::uint32_t low = unitAt(i + 1);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    emit(0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+                    ++i;
+                    continue;
+                }
+            }
+            code = kReplacement;
+        }
+        emit(code);
     }
+}
+
+// Writes the UTF-8 form of `code` at `at` and returns where it ends.
+char* EncodeUtf8(char* at, std::uint32_t code)
+{
+    if (code < 0x80) {
+        *at++ = static_cast<char>(code);
+    } else if (code < 0x800) {
+        *at++ = static_cast<char>(0xC0 | (code >> 6));
+        *at++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *at++ = static_cast<char>(0xE0 | (code >> 12));
+        *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *at++ = static_cast<char>(0xF0 | (code >> 18));
+        *at++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return at;
 }
 
 std::size_t Utf8Length(std::uint32_t code)
@@ -37,21 +79,18 @@ std::size_t Utf8Length(std::uint32_t code)
 }
 
 // Two passes, so a large script is converted into a string of exactly its size.
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+template <bool BigEndian>
+std::string Utf16ToUtf8(std::string_view bytes)
 {
     std::size_t size = 0;
-    ForEachUtf16Character(bytes, bigEndian, [&](std::uint32_t code) { size += Utf8Length(code); });
+    ForEachUtf16Character<BigEndian>(bytes, [&](std::uint32_t code) { size += Utf8Length(code); });
     std::string out(size, '\0');
     char* at = out.data();
-    ForEachUtf16Character(bytes, bigEndian, [&](std::uint32_t code) {
+    ForEachUtf16Character<BigEndian>(bytes, [&](std::uint32_t code) {
         if (code < 0x80) {
             *at++ = static_cast<char>(code);
-            return;
-        }
-        std::string encoded;
-        AppendUtf8(encoded, code);
-        for (const char c : encoded) {
-            *at++ = c;
+        } else {
+            at = EncodeUtf8(at, code);
         }
     });
     return out;
@@ -61,21 +100,8 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
 
 void AppendUtf8(std::string& out, std::uint32_t code)
 {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    char buffer[4];
+    out.append(buffer, EncodeUtf8(buffer, code));
 }
 
 bool IsAscii(std::string_view bytes)
@@ -113,7 +139,9 @@ SourceText DecodeSource(std::string_view bytes)
         const bool marked = bytes.size() >= 2 &&
                             ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
         const bool bigEndian = decoder.Encoding() == ScriptEncoding::Utf16Be;
-        return {Utf16ToUtf8(marked ? bytes.substr(2) : bytes, bigEndian), true, bigEndian ? "UTF-16BE" : "UTF-16LE"};
+        const std::string_view units = marked ? bytes.substr(2) : bytes;
+        return {bigEndian ? Utf16ToUtf8<true>(units) : Utf16ToUtf8<false>(units), true,
+                bigEndian ? "UTF-16BE" : "UTF-16LE"};
     }
     case ScriptEncoding::Utf8:
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {

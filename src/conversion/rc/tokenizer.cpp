@@ -211,8 +211,9 @@ Token Lexer::Next()
     } else {
         token.kind = TokenKind::Punct;
         pos_ += 1;
+        // Compared character by character: commas and bars are a good part of a script's tokens.
         for (const std::string_view pair : kPairs) {
-            if (text_.substr(begin, 2) == pair) {
+            if (c == static_cast<unsigned char>(pair[0]) && begin + 1 < text_.size() && text_[begin + 1] == pair[1]) {
                 pos_ = begin + 2;
                 break;
             }

@@ -205,6 +205,44 @@ TEST(BuildApplicationParts, AMissingResourceFileIsReportedOnceWithItsPlace)
 namespace morvane::appres {
 namespace {
 
+// Names as dialogs give them: by number, and as text in another letter case.
+TEST(BuildApplicationParts, ItemsAndMenusAreFoundByTheNamesDialogsGive)
+{
+    const std::string script =
+        "#define IDC_LIST 1000\n"
+        "1 MENU\nBEGIN\n    MENUITEM \"&Go\", 100\nEND\n"
+        "\"Popups\" MENU\nBEGIN\n    MENUITEM \"&Stop\", 101\nEND\n"
+        "10 DIALOGEX 0, 0, 100, 50\nMENU 1\nBEGIN\nEND\n"
+        "\"Second\" DIALOGEX 0, 0, 100, 50\nMENU popups\nBEGIN\nEND\n"
+        "\"Third\" DIALOGEX 0, 0, 100, 50\nMENU \"#1\"\nBEGIN\nEND\n"
+        "10 DLGINIT\nBEGIN\n    IDC_LIST, 0x403, 2, 0\n0x0041,\n    1001, 0x403, 2, 0\n0x0044,\n"
+        "    IDC_LIST, 0x403, 2, 0\n0x0043,\n    0\nEND\n"
+        "\"second\" DLGINIT\nBEGIN\n    IDC_LIST, 0x403, 2, 0\n0x0042,\n    0\nEND\n";
+    rc::MemorySourceFiles files;
+    const rc::ScriptRecords records = rc::ReadScriptRecords("/p/names.rc", script, rc::FrontEndOptions{}, files);
+    ASSERT_TRUE(records.diagnostics.empty()) << rc::FormatDiagnostic(records, records.diagnostics.front());
+    const ApplicationParts parts = BuildApplicationParts(records, ApplicationOptions{}, files);
+
+    ASSERT_EQ(parts.dialogMenus.size(), 2u);
+    EXPECT_EQ(parts.dialogMenus[0].dialog.number, 10u);
+    EXPECT_EQ(parts.dialogMenus[0].menuName, "1");
+    EXPECT_EQ(parts.dialogMenus[1].dialog.text, "Second");
+    EXPECT_EQ(parts.dialogMenus[1].menuName, "Popups");
+    // "#1" is a text name, not the number 1.
+    ASSERT_EQ(parts.diagnostics.size(), 1u);
+    EXPECT_EQ(rc::FormatDiagnostic(records, parts.diagnostics[0]),
+              "/p/names.rc:18:1: warning: menu \"#1\" of the dialog is not in the script");
+
+    ASSERT_EQ(parts.controlItems.size(), 3u);
+    EXPECT_EQ(parts.controlItems[0].dialog.number, 10u);
+    EXPECT_EQ(parts.controlItems[0].controlId, 1000);
+    EXPECT_EQ(parts.controlItems[0].items, (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(parts.controlItems[1].controlId, 1001);
+    EXPECT_EQ(parts.controlItems[1].items, std::vector<std::string>{"D"});
+    EXPECT_EQ(parts.controlItems[2].dialog.text, "second");
+    EXPECT_EQ(parts.controlItems[2].items, std::vector<std::string>{"B"});
+}
+
 // Scripts whose resource.h is missing: their own ids are 0, their strings known only by symbol.
 TEST(BuildApplicationParts, StringsOfUndefinedIdsStillGiveTitleAndPrompts)
 {

@@ -48,5 +48,17 @@ TEST(SameResourceName, NumbersByValueTextsWithoutCase)
     EXPECT_FALSE(SameResourceName(test::Text("POPUP"), test::Text("POPUPS")));
 }
 
+TEST(SameNameKeyOf, EqualExactlyWhereTheNamesAreTheSame)
+{
+    const rc::NameOrId names[] = {
+        test::Id("IDR_MAINFRAME", 128), test::Id("128", 128), test::Id("130", 130), test::Text("#130"),
+        test::Text("Popups"),           test::Text("POPUPS"), test::Text("POPUP"),  test::Text("128")};
+    for (const rc::NameOrId& a : names) {
+        for (const rc::NameOrId& b : names) {
+            EXPECT_EQ(SameNameKeyOf(a) == SameNameKeyOf(b), SameResourceName(a, b)) << a.symbol << " " << b.symbol;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace morvane::appres

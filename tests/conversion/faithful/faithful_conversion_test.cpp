@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "conversion/support/golden_file.h"
 #include "rc/memory_source_files.h"
 
 namespace morvane::faithful {
@@ -132,10 +133,21 @@ TEST(FaithfulConversionTest, NoFileNameLeavesTheFolder)
 
 TEST(FaithfulConversionTest, FilesThatCannotBeWrittenAreCounted)
 {
-    const Converted run = Convert(kTwoDialogs, {}, "IDD_MAIN.ui");
-    EXPECT_EQ(run.result.failedFiles, 1);
-    EXPECT_EQ(run.result.dialogs, 2);
-    EXPECT_EQ(run.sink.files.count("_130.ui"), 1u);
+    // A form, and the report, which is written in pieces.
+    for (const char* failing : {"IDD_MAIN.ui", "demo_conversion.json"}) {
+        const Converted run = Convert(kTwoDialogs, {}, failing);
+        EXPECT_EQ(run.result.failedFiles, 1) << failing;
+        EXPECT_EQ(run.result.dialogs, 2) << failing;
+        EXPECT_EQ(run.sink.files.count("_130.ui"), 1u) << failing;
+    }
+}
+
+// Each dialog with its controls, then the conversion's notes.
+TEST(FaithfulConversionTest, TheReportOfTwoDialogs)
+{
+    const Converted run = Convert(kTwoDialogs);
+    EXPECT_TRUE(test::MatchesGoldenFile(run.sink.files.at("demo_conversion.json"),
+                                        "conversion/faithful/golden/demo_conversion.json"));
 }
 
 TEST(FaithfulConversionTest, LanguagesByNumberOrPair)

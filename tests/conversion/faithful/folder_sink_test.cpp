@@ -42,5 +42,33 @@ TEST(FolderSinkTest, PicturesAreWrittenByteForByteAndFailuresNoted)
     EXPECT_EQ(sink.Failed(), (std::vector<std::string>{"/out/locked.ui", "/out/../escaped.bmp"}));
 }
 
+// The report is written in pieces; a file that cannot be opened or written is
+// noted when it is closed, as a whole file written at that point would be.
+TEST(FolderSinkTest, TextWrittenInPiecesAndFailuresNotedOnClose)
+{
+    FailingFolder folder("/out/");
+    folder.failures["locked.json"] = FailingFolder::Failure::Open;
+    folder.failures["full.json"] = FailingFolder::Failure::Write;
+    FolderSink sink(folder);
+
+    const std::unique_ptr<OutputStream> report = sink.CreateText("report.json");
+    const std::unique_ptr<OutputStream> locked = sink.CreateText("locked.json");
+    const std::unique_ptr<OutputStream> full = sink.CreateText("full.json");
+    const std::unique_ptr<OutputStream> escaped = sink.CreateText("../report.json");
+    for (OutputStream* stream : {report.get(), locked.get(), full.get(), escaped.get()}) {
+        stream->Write("{\n");
+        stream->Write("}\n");
+    }
+    EXPECT_TRUE(sink.Failed().empty());
+    EXPECT_FALSE(escaped->Close());
+    EXPECT_FALSE(full->Close());
+    EXPECT_TRUE(report->Close());
+    EXPECT_FALSE(locked->Close());
+    EXPECT_FALSE(locked->Close());
+
+    EXPECT_EQ(folder.files.at("report.json"), "{\n}\n");
+    EXPECT_EQ(sink.Failed(), (std::vector<std::string>{"/out/../report.json", "/out/full.json", "/out/locked.json"}));
+}
+
 }  // namespace
 }  // namespace morvane::faithful

@@ -1,32 +1,16 @@
 #include "appres/main_setup.h"
 
 #include "appres/cpp_text.h"
+#include "rc/expression.h"
 
 namespace morvane::appres {
 
 namespace {
 
+// A block is named by its language and code page in hex ("040904b0").
 bool IsBlockOf(const std::string& block, rc::LanguageId language)
 {
-    if (block.size() < 4) {
-        return false;
-    }
-    unsigned value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const char c = block[i];
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        } else {
-            return false;
-        }
-        value = value * 16 + digit;
-    }
-    return value == language;
+    return block.size() >= 4 && rc::ParseDigits(std::string_view(block).substr(0, 4), 16) == std::uint64_t{language};
 }
 
 std::string Value(const rc::VersionInfo& info, rc::LanguageId primary, const char* key)

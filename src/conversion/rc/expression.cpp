@@ -1,7 +1,6 @@
 #include "rc/expression.h"
 
 namespace morvane::rc {
-namespace {
 
 std::optional<std::uint64_t> ParseDigits(std::string_view digits, unsigned base)
 {
@@ -27,6 +26,8 @@ std::optional<std::uint64_t> ParseDigits(std::string_view digits, unsigned base)
     }
     return value;
 }
+
+namespace {
 
 std::string_view StripSuffix(std::string_view text)
 {

@@ -13,6 +13,10 @@
 
 namespace morvane::rc {
 
+// Digits of `base` (up to 16, either letter case) with no prefix or suffix;
+// nothing when one is not such a digit or there are none.
+std::optional<std::uint64_t> ParseDigits(std::string_view digits, unsigned base);
+
 // C rules: 0x hex, a leading 0 octal, else decimal; u/U/l/L suffixes.
 std::optional<std::uint64_t> ParseCInteger(std::string_view text);
 

@@ -13,7 +13,7 @@
 # Settings: CORPUS_BUILDS (default "cmake6 qmake5 qmake6"); CORPUS_MAIN=app
 #   builds the project's own main.cpp and checks that it starts, =both does
 #   the harness and then the own main.cpp (see run_faithful_e2e.sh);
-#   CORPUS_UNITY=0 builds with CMake one file at a time;
+#   CORPUS_UNITY=0 builds one file at a time, without precompiled headers;
 #   CORPUS_CMAKE_ARGS and CORPUS_QMAKE_ARGS add arguments. Builds already recorded as ok in OUT/results.tsv are
 #   not run again; CORPUS_KEEP=1 keeps each build folder.
 set -eu
@@ -27,11 +27,13 @@ fi
 builds=${CORPUS_BUILDS:-cmake6 qmake5 qmake6}
 main=${CORPUS_MAIN:-harness}
 # CMake compiles the forms in batches (a unity build), since parsing Qt's
-# headers once per form dominates an unoptimised build; qmake builds each
-# file on its own, so a missing include still shows there.
+# headers once per form dominates an unoptimised build.
 unity="-DCMAKE_UNITY_BUILD=ON"
+# qmake has no unity build: the common Qt headers are precompiled instead.
+pch="CONFIG+=precompile_header PRECOMPILED_HEADER=$here/corpus_pch.h"
 if [ "${CORPUS_UNITY:-1}" = 0 ]; then
     unity=""
+    pch=""
 fi
 mkdir -p "$out"
 results=$out/results.tsv
@@ -75,7 +77,7 @@ list "$@" | while IFS= read -r script; do
     work=$out/$name
     log=$out/$name.log
     MORVANE_E2E_BUILDS=$todo \
-        MORVANE_E2E_QMAKE_ARGS="CONFIG+=debug QMAKE_CXXFLAGS_DEBUG=-O0 ${CORPUS_QMAKE_ARGS:-}" \
+        MORVANE_E2E_QMAKE_ARGS="CONFIG+=debug QMAKE_CXXFLAGS_DEBUG=-O0 $pch ${CORPUS_QMAKE_ARGS:-}" \
         MORVANE_E2E_CMAKE_ARGS="$unity ${CORPUS_CMAKE_ARGS:-}" \
         MORVANE_E2E_MAIN=$main MORVANE_E2E_WRAP="nice -n 19" \
         sh "$here/run_faithful_e2e.sh" "$convert" "$script" "$work" "$here" </dev/null >"$log" 2>&1 || true
@@ -102,7 +104,7 @@ list "$@" | while IFS= read -r script; do
     done
     if [ "${CORPUS_KEEP:-}" != 1 ]; then
         for kind in $todo; do
-            if ! grep -q "^$name	[0-9]*	$kind[-a-z]*	\(failed\|warned\)" "$results"; then
+            if ! grep -q "^$name	[0-9]*	${kind}[-a-z]*	\(failed\|warned\)" "$results"; then
                 rm -rf "${work:?}/$kind"
             fi
         done

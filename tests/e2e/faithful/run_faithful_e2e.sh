@@ -124,12 +124,13 @@ for kind in $builds; do
         ;;
     qmake5 | qmake6)
         if [ "$kind" = qmake5 ]; then qmake="qmake -qt=qt5"; else qmake=qmake6; fi
+        # shellcheck disable=SC2086 # the command and its option
         set -- $qmake
         if ! command -v "$1" >/dev/null 2>&1 || ! $qmake -query QT_VERSION >/dev/null 2>&1; then
             echo "no $qmake: skipped"
             continue
         fi
-        build_tool=make
+        build_tool="make"
         # shellcheck disable=SC2086 # extra arguments split into words
         build "$kind" $qmake ${MORVANE_E2E_QMAKE_ARGS:-} "$project"
         ;;

@@ -101,6 +101,11 @@ list "$@" | while IFS= read -r script; do
         printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$name" "${dialogs:-?}" "$tag" "$result" "$seconds" "$warnings" >>"$results.new"
         mv "$results.new" "$results"
         printf '%s %s %s %ss\n' "$name" "$tag" "$result" "$seconds"
+        # The next run of this script starts from a clean folder: keep what a fault left.
+        if [ "$result" != ok ]; then
+            mkdir -p "$out/faults"
+            cat "$log" "$work/$tag.log" "$work/$tag.err" >"$out/faults/$name.$tag.txt" 2>/dev/null || true
+        fi
     done
     if [ "${CORPUS_KEEP:-}" != 1 ]; then
         for kind in $todo; do

@@ -32,19 +32,19 @@ constexpr char kScript[] =
 
 constexpr char kIcon[] = "\0\0\1\0\n\r\n\x1a";
 
-struct Run {
+struct FaithfulRun {
     FaithfulScriptConversion result;
     test::RecordingSink sink;
 };
 
-Run Convert(OutputFolder& folder, std::optional<rc::LanguageId> language = std::nullopt)
+FaithfulRun Convert(OutputFolder& folder, std::optional<rc::LanguageId> language = std::nullopt)
 {
     rc::MemorySourceFiles files({{"app/demo.rc", kScript},
                                  {"inc/resource.h", "#define IDC_OWN 1001\n"},
                                  {"app/app.ico", std::string(kIcon, sizeof kIcon - 1)}});
     rc::FrontEndOptions frontEnd;
     frontEnd.includeDirs = {"inc"};
-    Run run;
+    FaithfulRun run;
     run.result = ConvertScriptFaithfully("app/demo.rc", kScript, frontEnd, language, files, folder, run.sink);
     return run;
 }
@@ -52,7 +52,7 @@ Run Convert(OutputFolder& folder, std::optional<rc::LanguageId> language = std::
 TEST(ConvertScriptFaithfullyTest, WritesTheProjectAndSendsTheDiagnosticsAsLines)
 {
     MemoryFolder folder;
-    const Run run = Convert(folder);
+    const FaithfulRun run = Convert(folder);
     EXPECT_EQ(run.result.counts.dialogsConverted, 1);
     EXPECT_EQ(run.result.counts.failedFiles, 0);
     EXPECT_TRUE(run.result.unwrittenFiles.empty());
@@ -88,7 +88,7 @@ TEST(ConvertScriptFaithfullyTest, WritesTheProjectAndSendsTheDiagnosticsAsLines)
 TEST(ConvertScriptFaithfullyTest, TheChosenLanguage)
 {
     MemoryFolder folder;
-    const Run run = Convert(folder, rc::LanguageId{0x407});
+    const FaithfulRun run = Convert(folder, rc::LanguageId{0x407});
     EXPECT_EQ(run.result.counts.dialogsConverted, 1);
     EXPECT_NE(folder.files.at("IDD_MAIN.ui").find("Deutsch"), std::string::npos);
 }
@@ -97,7 +97,7 @@ TEST(ConvertScriptFaithfullyTest, UnwrittenFilesAreReturnedNotReported)
 {
     FailingFolder folder("/out/");
     folder.failures = {{"IDD_MAIN.ui", FailingFolder::Failure::Open}, {"demo.pro", FailingFolder::Failure::Write}};
-    const Run run = Convert(folder);
+    const FaithfulRun run = Convert(folder);
     EXPECT_EQ(run.result.counts.dialogsConverted, 1);
     EXPECT_EQ(run.result.counts.failedFiles, 2);
     EXPECT_EQ(run.result.unwrittenFiles, (std::vector<std::string>{"/out/IDD_MAIN.ui", "/out/demo.pro"}));

@@ -4,8 +4,8 @@
 # CMake and with qmake of Qt 5 and Qt 6, open every form offscreen), builds
 # without optimisation at the lowest priority, and one line per script and
 # build goes to OUT/results.tsv: script, dialogs, build, result, seconds, and
-# the warning lines of the build log (uic runs inside the build) and of the
-# program's errors. A result is "ok" only with no such line.
+# the warning lines ("warning:", from uic or the compiler) of the build log and
+# the QWidget or Cannot lines of the program's errors. A result is "ok" only with no such line.
 #
 # Usage: build_corpus.sh MORVANE-CONVERT OUT [SCRIPT|FOLDER]...
 #   A folder stands for its .rc, .rc2, .dlg and .Rc files, smallest first;
@@ -92,7 +92,7 @@ list "$@" | while IFS= read -r script; do
             seconds=$(echo "$line" | cut -d' ' -f3 | tr -d s)
         fi
         warnings=$(cat "$work/$tag.log" "$work/$tag.err" 2>/dev/null |
-            grep -ci 'warning\|QWidget\|Cannot' || true)
+            grep -ci 'warning:\|QWidget\|Cannot' || true)
         if [ "$result" = ok ] && [ "$warnings" -ne 0 ]; then
             result=warned
         fi

@@ -1,5 +1,7 @@
 #include "appres/actions_source.h"
 
+#include <algorithm>
+
 #include "appres/cpp_text.h"
 #include "appres/resource_names.h"
 #include "appres/strings_source.h"
@@ -152,13 +154,19 @@ const char* const kStripHelpers =
     "}\n"
     "\n";
 
-const char* const kStringHelpers =
-    "// A command's string holds its status-bar prompt, then after a line break its tool tip.\n"
+// Each helper is written only where an action calls it: an unused one is a
+// compiler warning in the generated project.
+const char* const kStringHelpersComment =
+    "// A command's string holds its status-bar prompt, then after a line break its tool tip.\n";
+
+const char* const kPromptHelper =
     "QString promptIn(const QString& text)\n"
     "{\n"
     "    return text.section(QLatin1Char('\\n'), 0, 0);\n"
     "}\n"
-    "\n"
+    "\n";
+
+const char* const kTipHelper =
     "QString tipIn(const QString& text)\n"
     "{\n"
     "    return text.section(QLatin1Char('\\n'), 1, 1);\n"
@@ -250,8 +258,14 @@ std::string ActionsSourceText(const ActionModel& model)
     if (strips) {
         out += kStripHelpers;
     }
+    // A tool tip comes only with a prompt, so promptIn is there whenever tipIn is.
     if (strings) {
-        out += kStringHelpers;
+        out += kStringHelpersComment;
+        out += kPromptHelper;
+    }
+    if (std::any_of(model.actions.begin(), model.actions.end(),
+                    [](const CommandAction& action) { return action.hasTip; })) {
+        out += kTipHelper;
     }
     for (std::size_t m = 0; m < model.menus.size(); ++m) {
         out += "// " + model.menus[m].name + "\n";

@@ -83,5 +83,29 @@ TEST(ActionsSource, WithoutMenusToolbarsOrStringsItStillCompilesToNothing)
     EXPECT_NE(source.find("    Q_UNUSED(parent);\n    return nullptr;"), std::string::npos);
 }
 
+// Each string helper is written only when an action calls it: an unused
+// static function is a warning under -Wall in the generated project.
+TEST(ActionsSource, WritesOnlyTheStringHelpersItCalls)
+{
+    struct Case {
+        const char* string;
+        bool prompt;
+        bool tip;
+    };
+    for (const Case& c :
+         {Case{"Open an existing document", true, false}, Case{"Open an existing document\nOpen", true, true}}) {
+        static const rc::Menu menu = test::Menu(
+            test::Id("IDR_MAINFRAME", 128), {test::Popup("&File", {test::Command("&Open", "ID_FILE_OPEN", 57601)})});
+        ActionSources sources;
+        sources.menus = {&menu};
+        sources.strings = {{"57601", c.string}};
+        std::vector<rc::Diagnostic> diagnostics;
+        const std::string source = ActionsSourceText(BuildActionModel(sources, diagnostics));
+        EXPECT_EQ(source.find("QString promptIn(") != std::string::npos, c.prompt) << c.string;
+        EXPECT_EQ(source.find("QString tipIn(") != std::string::npos, c.tip) << c.string;
+        EXPECT_EQ(source.find("tipIn(") != std::string::npos, c.tip) << c.string;
+    }
+}
+
 }  // namespace
 }  // namespace morvane::appres

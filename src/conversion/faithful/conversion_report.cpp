@@ -62,6 +62,19 @@ void AppendRect(std::string& out, long long x, long long y, long long w, long lo
     out += ']';
 }
 
+// A style as written and as applied: `, "style": "...", "styleValue": 0x...`.
+void AppendStyle(std::string& out, const char* key, const std::string& text, std::uint32_t value)
+{
+    out += ", \"";
+    out += key;
+    out += "\": ";
+    AppendJson(out, text);
+    out += ", \"";
+    out += key;
+    out += "Value\": ";
+    AppendHex(out, value);
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view text)
@@ -112,10 +125,7 @@ void ConversionReport::AddDialog(const rc::Dialog& dialog, const DialogForm& for
     AppendJson(out, form.className);
     out += ", \"qtClass\": ";
     AppendJson(out, form.formClass);
-    out += ", \"style\": ";
-    AppendJson(out, dialog.styleText);
-    out += ", \"styleValue\": ";
-    AppendHex(out, dialog.style);
+    AppendStyle(out, "style", dialog.styleText, dialog.style);
     out += ", \"baseUnits\": [";
     AppendNumber(out, form.base.x);
     out += ',';
@@ -161,15 +171,9 @@ void ConversionReport::AddDialog(const rc::Dialog& dialog, const DialogForm& for
         AppendJson(out, c.className);
         out += ", \"id\": ";
         AppendJson(out, c.idSymbol);
-        out += ", \"style\": ";
-        AppendJson(out, c.styleText);
-        out += ", \"styleValue\": ";
-        AppendHex(out, c.style);
+        AppendStyle(out, "style", c.styleText, c.style);
         if (c.exStyle != 0 || !c.exStyleText.empty()) {
-            out += ", \"exStyle\": ";
-            AppendJson(out, c.exStyleText);
-            out += ", \"exStyleValue\": ";
-            AppendHex(out, c.exStyle);
+            AppendStyle(out, "exStyle", c.exStyleText, c.exStyle);
         }
         out += ", \"dlu\": ";
         AppendRect(out, c.x, c.y, c.width, c.height);

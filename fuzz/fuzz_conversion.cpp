@@ -5,11 +5,13 @@
 // that each XML file written is well-formed.
 #include <libxml/parser.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,11 +42,15 @@ bool IsXmlFile(std::string_view name)
 
 void RequireWellFormed(const std::string& name, const std::string& content)
 {
-    // The main window form and the settings file rarely change between
-    // inputs; the same bytes parse the same way, so a few recent texts are
-    // remembered and not parsed again.
-    static std::set<std::string> checked;
-    if (checked.count(content) != 0) {
+    // The main window form and the settings files rarely change between
+    // inputs; the same bytes parse the same way, so the hashes of a few
+    // recent texts are remembered and those texts are not parsed again.
+    // Nothing is allocated for them: memory kept from one input to the next
+    // makes libFuzzer run the input a second time, looking for a leak.
+    static std::array<std::size_t, 16> checked{};
+    static std::size_t oldest = 0;
+    const std::size_t hash = std::hash<std::string>{}(content);
+    if (std::find(checked.begin(), checked.end(), hash) != checked.end()) {
         return;
     }
     const std::string problem = morvane::test::XmlProblem(content);
@@ -52,10 +58,8 @@ void RequireWellFormed(const std::string& name, const std::string& content)
         std::fprintf(stderr, "%s is not well-formed: %s\n", name.c_str(), problem.c_str());
         std::abort();
     }
-    if (checked.size() >= 16) {
-        checked.clear();
-    }
-    checked.insert(content);
+    checked[oldest] = hash;
+    oldest = (oldest + 1) % checked.size();
 }
 
 }  // namespace

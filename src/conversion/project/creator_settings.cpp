@@ -1,5 +1,6 @@
 #include "project/creator_settings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "output/escape_xml_text.h"
@@ -58,48 +59,63 @@ std::string_view FieldText(SettingsField field, const SettingsContext& context)
     return {};
 }
 
-std::string ValueText(const SettingsNode& node, const SettingsContext& context)
+// The file is written once per conversion and has hundreds of elements, so
+// each line goes straight into the file, with no strings built on the way.
+void PrintValueText(OutputFile& file, const SettingsNode& node, const SettingsContext& context)
 {
     const SettingsFields& fields = node.fields;
-    return FormatText(node.value,
-                      {FieldText(fields[0], context), FieldText(fields[1], context), FieldText(fields[2], context),
-                       FieldText(fields[3], context), FieldText(fields[4], context)});
+    file.Print(node.value, {FieldText(fields[0], context), FieldText(fields[1], context), FieldText(fields[2], context),
+                            FieldText(fields[3], context), FieldText(fields[4], context)});
 }
 
-std::string KeyAttribute(std::string_view key)
+void PrintKeyAttribute(OutputFile& file, std::string_view key)
 {
-    return key.empty() ? std::string() : " key=\"" + std::string(key) + "\"";
+    if (!key.empty()) {
+        file.Print(" key=\"%s\"", {key});
+    }
 }
 
-// Each line starts with as many blanks as its nesting level. A map or list
-// with children opens and closes on lines of its own; one without is a
-// single self-closing line.
+// Each line starts with as many blanks as its nesting level; the tree is
+// far shallower than this.
+std::string_view Indent(int level)
+{
+    static constexpr std::string_view kBlanks = "                                ";
+    return kBlanks.substr(0, std::min(static_cast<std::size_t>(level), kBlanks.size()));
+}
+
+// A map or list with children opens and closes on lines of its own; one
+// without is a single self-closing line.
 void PrintNode(OutputFile& file, const SettingsNode& node, int level, SettingsContext& context)
 {
-    const std::string indent(static_cast<std::size_t>(level), ' ');
+    const std::string_view indent = Indent(level);
     switch (node.element) {
     case SettingsElement::Data: {
-        PrintToFile(file, "%s<data>\n", {indent});
-        PrintToFile(file, "%s <variable>%s</variable>\n", {indent, node.key});
+        file.Print("%s<data>\n", {indent});
+        file.Print("%s <variable>%s</variable>\n", {indent, node.key});
         SettingsNode content = node;
         content.element = node.children.empty() ? SettingsElement::Value : SettingsElement::Map;
         content.key = {};
         PrintNode(file, content, level + 1, context);
-        PrintToFile(file, "%s</data>\n", {indent});
+        file.Print("%s</data>\n", {indent});
         return;
     }
     case SettingsElement::Value:
-        PrintToFile(file, "%s<value type=\"%s\"%s>%s</value>\n",
-                    {indent, node.type, KeyAttribute(node.key), ValueText(node, context)});
+        file.Print("%s<value type=\"%s\"", {indent, node.type});
+        PrintKeyAttribute(file, node.key);
+        file.Write(">");
+        PrintValueText(file, node, context);
+        file.Write("</value>\n");
         return;
     case SettingsElement::Map:
     case SettingsElement::List: {
         const std::string_view tag = node.element == SettingsElement::Map ? "valuemap" : "valuelist";
+        file.Print("%s<%s type=\"%s\"", {indent, tag, node.type});
+        PrintKeyAttribute(file, node.key);
         if (node.children.empty()) {
-            PrintToFile(file, "%s<%s type=\"%s\"%s/>\n", {indent, tag, node.type, KeyAttribute(node.key)});
+            file.Write("/>\n");
             return;
         }
-        PrintToFile(file, "%s<%s type=\"%s\"%s>\n", {indent, tag, node.type, KeyAttribute(node.key)});
+        file.Write(">\n");
         const BuildConfigurationColumn* outer = context.configuration;
         if (node.configuration != nullptr) {
             context.configuration = node.configuration;
@@ -108,7 +124,7 @@ void PrintNode(OutputFile& file, const SettingsNode& node, int level, SettingsCo
             PrintNode(file, child, level + 1, context);
         }
         context.configuration = outer;
-        PrintToFile(file, "%s</%s>\n", {indent, tag});
+        file.Print("%s</%s>\n", {indent, tag});
         return;
     }
     }

@@ -1,6 +1,5 @@
 #include "project/creator_settings.h"
 
-#include <algorithm>
 #include <string>
 
 #include "output/escape_xml_text.h"
@@ -64,43 +63,38 @@ std::string_view FieldText(SettingsField field, const SettingsContext& context)
 void PrintValueText(OutputFile& file, const SettingsNode& node, const SettingsContext& context)
 {
     const SettingsFields& fields = node.fields;
-    file.Print(node.value, {FieldText(fields[0], context), FieldText(fields[1], context), FieldText(fields[2], context),
-                            FieldText(fields[3], context), FieldText(fields[4], context)});
+    PrintToFile(file, node.value,
+                {FieldText(fields[0], context), FieldText(fields[1], context), FieldText(fields[2], context),
+                 FieldText(fields[3], context), FieldText(fields[4], context)});
 }
 
 void PrintKeyAttribute(OutputFile& file, std::string_view key)
 {
     if (!key.empty()) {
-        file.Print(" key=\"%s\"", {key});
+        PrintToFile(file, " key=\"%s\"", {key});
     }
 }
 
-// Each line starts with as many blanks as its nesting level; the tree is
-// far shallower than this.
-std::string_view Indent(int level)
-{
-    static constexpr std::string_view kBlanks = "                                ";
-    return kBlanks.substr(0, std::min(static_cast<std::size_t>(level), kBlanks.size()));
-}
-
-// A map or list with children opens and closes on lines of its own; one
-// without is a single self-closing line.
+// Each line starts with as many blanks as its nesting level (short enough
+// to be kept inside the string, with nothing allocated). A map or list with
+// children opens and closes on lines of its own; one without is a single
+// self-closing line.
 void PrintNode(OutputFile& file, const SettingsNode& node, int level, SettingsContext& context)
 {
-    const std::string_view indent = Indent(level);
+    const std::string indent(static_cast<std::size_t>(level), ' ');
     switch (node.element) {
     case SettingsElement::Data: {
-        file.Print("%s<data>\n", {indent});
-        file.Print("%s <variable>%s</variable>\n", {indent, node.key});
+        PrintToFile(file, "%s<data>\n", {indent});
+        PrintToFile(file, "%s <variable>%s</variable>\n", {indent, node.key});
         SettingsNode content = node;
         content.element = node.children.empty() ? SettingsElement::Value : SettingsElement::Map;
         content.key = {};
         PrintNode(file, content, level + 1, context);
-        file.Print("%s</data>\n", {indent});
+        PrintToFile(file, "%s</data>\n", {indent});
         return;
     }
     case SettingsElement::Value:
-        file.Print("%s<value type=\"%s\"", {indent, node.type});
+        PrintToFile(file, "%s<value type=\"%s\"", {indent, node.type});
         PrintKeyAttribute(file, node.key);
         file.Write(">");
         PrintValueText(file, node, context);
@@ -109,7 +103,7 @@ void PrintNode(OutputFile& file, const SettingsNode& node, int level, SettingsCo
     case SettingsElement::Map:
     case SettingsElement::List: {
         const std::string_view tag = node.element == SettingsElement::Map ? "valuemap" : "valuelist";
-        file.Print("%s<%s type=\"%s\"", {indent, tag, node.type});
+        PrintToFile(file, "%s<%s type=\"%s\"", {indent, tag, node.type});
         PrintKeyAttribute(file, node.key);
         if (node.children.empty()) {
             file.Write("/>\n");
@@ -124,7 +118,7 @@ void PrintNode(OutputFile& file, const SettingsNode& node, int level, SettingsCo
             PrintNode(file, child, level + 1, context);
         }
         context.configuration = outer;
-        file.Print("%s</%s>\n", {indent, tag});
+        PrintToFile(file, "%s</%s>\n", {indent, tag});
         return;
     }
     }

@@ -43,11 +43,14 @@ name=${name%.*}
 cp "$harness/harness.pro" "$harness/harness_main.cpp" "$project/"
 
 cd "$work/build"
+# Unoptimised: whether it builds and runs is the question, and optimising
+# only costs compile time.
+unoptimised="QMAKE_CXXFLAGS_RELEASE-=-O2"
 # The project as a user builds it...
-$qmake "$project/$name.PRO"
+$qmake "$unoptimised" "$project/$name.PRO"
 make -j2
 # ...then around the harness: the same objects, the harness main in place of main.cpp.
-$qmake "PROJECT_FILE=$name.PRO" "$project/harness.pro"
+$qmake "$unoptimised" "PROJECT_FILE=$name.PRO" "$project/harness.pro"
 make -j2
 
 # shellcheck disable=SC2046 # one argument per dialog name

@@ -17,7 +17,6 @@
 
 #include "conversion/support/well_formed_xml.h"
 #include "faithful/faithful_conversion.h"
-#include "faithful/folder_sink.h"
 #include "output/memory_folder.h"
 #include "pipeline/convert_script.h"
 #include "rc/memory_source_files.h"
@@ -80,10 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const morvane::rc::ScriptRecords records = morvane::rc::ReadScriptRecordsFromBytes(bytes);
     morvane::rc::MemorySourceFiles noPictures;
     morvane::faithful::FaithfulOptions options;
-    options.projectName = "fuzz.rc";
+    options.projectName = "fuzz";
     morvane::MemoryFolder faithfulFolder("/faithful/");
-    morvane::faithful::FolderSink written(faithfulFolder);
-    morvane::faithful::ConvertFaithfully(records, options, noPictures, written);
+    morvane::faithful::ConvertFaithfully(records, options, noPictures, faithfulFolder);
 
     for (const morvane::MemoryFolder* writtenFolder : {&folder, &faithfulFolder}) {
         for (const auto& [name, content] : writtenFolder->files) {

@@ -7,7 +7,6 @@
 
 #include "cli_host.h"
 #include "exit_status.h"
-#include "faithful/faithful_conversion.h"
 #include "output/disk_folder.h"
 #include "pipeline/convert_script_faithfully.h"
 #include "rc/disk_source_files.h"
@@ -31,7 +30,21 @@ std::optional<std::string> ReadScriptBytes(const CliRequest& request, rc::Source
     return bytes;
 }
 
-rc::FrontEndOptions FrontEndOptionsOf(const CliRequest& request)
+// The request as the command line fills it: the script's folder first for
+// headers, then the -I folders.
+FaithfulRequest FaithfulRequestOf(const CliRequest& request, std::optional<rc::LanguageId> language)
+{
+    FaithfulRequest faithful = FaithfulRequestFor(request.inputPath, request.projectName);
+    faithful.includeDirs.insert(faithful.includeDirs.end(), request.includeDirs.begin(), request.includeDirs.end());
+    faithful.defines = request.defines;
+    faithful.undefines = request.undefines;
+    faithful.codePage = request.codePage;
+    faithful.language = language;
+    faithful.menuName = request.menuName;
+    return faithful;
+}
+
+rc::FrontEndOptions DumpOptionsOf(const CliRequest& request)
 {
     rc::FrontEndOptions options;
     options.includeDirs = request.includeDirs;
@@ -50,8 +63,7 @@ int RunRecordsDump(const CliRequest& request)
     if (!bytes) {
         return kExitUsageOrInput;
     }
-    const rc::ScriptRecords records =
-        rc::ReadScriptRecords(request.inputPath, *bytes, FrontEndOptionsOf(request), files);
+    const rc::ScriptRecords records = rc::ReadScriptRecords(request.inputPath, *bytes, DumpOptionsOf(request), files);
     if (!request.quiet) {
         for (const rc::Diagnostic& diagnostic : records.diagnostics) {
             Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
@@ -65,7 +77,7 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
 {
     std::optional<rc::LanguageId> language;
     if (!request.language.empty()) {
-        language = faithful::ParseLanguage(request.language);
+        language = ParseLanguage(request.language);
         if (!language) {
             Print(stderr,
                   "morvane-convert: --language takes a number or PRIMARY,SUB, not '" + request.language + "'\n");
@@ -80,14 +92,17 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     }
 
     DiskFolder output("", outputFolder);
-    CliHost diagnostics(request.inputPath, outputFolder, request.quiet);
-    const FaithfulScriptConversion result = ConvertScriptFaithfully(
-        request.inputPath, *bytes, FrontEndOptionsOf(request), language, files, output, diagnostics);
+    const FaithfulConversion result =
+        ConvertScriptFaithfully(FaithfulRequestOf(request, language), *bytes, files, output);
+    CliHost host(request.inputPath, outputFolder, request.quiet);
+    for (const FaithfulDiagnostic& diagnostic : result.diagnostics) {
+        host.SendDiagnostic(diagnostic.text + "\n");
+    }
     for (const std::string& failed : result.unwrittenFiles) {
         Print(stderr, "Unable to open output file " + failed + "\n");
     }
-    Print(stdout, "Done\n" + std::to_string(result.counts.dialogsConverted) + " dialogs converted\n");
-    return result.counts.failedFiles > 0 ? kExitSomeFilesFailed : kExitAllWritten;
+    Print(stdout, "Done\n" + std::to_string(result.dialogsConverted) + " dialogs converted\n");
+    return result.unwrittenFiles.empty() ? kExitAllWritten : kExitSomeFilesFailed;
 }
 
 }  // namespace morvane::cli

@@ -61,6 +61,24 @@ TEST_F(FaithfulCliTest, ConvertsWithDiagnosticsAsFileLine)
     EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
 }
 
+// #include <...> finds a header beside the script, as the resource compiler
+// does; --name names the project where the file name (res.rc) would not.
+TEST_F(FaithfulCliTest, HeadersBesideTheScriptAndTheProjectNamed)
+{
+    fs::create_directory(work.Path() / "src");
+    std::string script = kScript;
+    script.replace(script.find("\"resource.h\""), 12, "<ids.h>");
+    WriteWholeFile(work.Path() / "src" / "res.rc", script);
+    WriteWholeFile(work.Path() / "src" / "ids.h", "#define IDC_CUSTOM 1001\n");
+
+    const ProgramRun run = Run({"--faithful", "--quiet", "--name", "fceux", "src/res.rc", "out"});
+
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(fs::exists(work.Path() / "out" / "fceux.pro"));
+    EXPECT_TRUE(fs::exists(work.Path() / "out" / "fceux_conversion.json"));
+    EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
+}
+
 TEST_F(FaithfulCliTest, QuietKeepsOnlyTheSummary)
 {
     const ProgramRun run = Run({"--faithful", "--quiet", "-Iinc", "app.rc", "out"});
@@ -105,6 +123,8 @@ TEST_F(FaithfulCliTest, UsageErrors)
         {"--faithful", "--language", "Klingon", "app.rc", "out"},
         {"--faithful", "--dump-records", "app.rc"},
         {"--dump-records", "app.rc", "out"},
+        {"--name", "app", "app.rc", "out"},  // --name and --menu need --faithful
+        {"--faithful", "--name=", "app.rc", "out"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));

@@ -51,39 +51,14 @@ void MoveToFront(std::vector<const Resource*>& chosen, const Resource* first)
     }
 }
 
-// The menu the main window shows: the one --menu names, else IDR_MAINFRAME, else the first.
+// The main menu, with a word when --menu names none of the script's.
 const rc::Menu* MainMenu(const std::vector<const rc::Menu*>& menus, const ApplicationOptions& options,
                          std::vector<rc::Diagnostic>& diagnostics)
 {
-    if (!options.menuName.empty()) {
-        if (const rc::Menu* named = Named(menus, options.menuName)) {
-            return named;
-        }
+    if (!options.menuName.empty() && Named(menus, options.menuName) == nullptr) {
         diagnostics.push_back({rc::Severity::Warning, {}, "menu " + options.menuName + " is not in the script"});
     }
-    if (const rc::Menu* mainFrame = Named(menus, kMainFrame)) {
-        return mainFrame;
-    }
-    return menus.empty() ? nullptr : menus.front();
-}
-
-rc::LanguageId PrimaryLanguageOf(const rc::ScriptRecords& records, const ApplicationOptions& options)
-{
-    if (options.primaryLanguage) {
-        return *options.primaryLanguage;
-    }
-    std::vector<const rc::Menu*> all;
-    for (const rc::Menu& menu : records.menus) {
-        all.push_back(&menu);
-    }
-    std::vector<rc::Diagnostic> ignored;
-    if (const rc::Menu* main = MainMenu(all, options, ignored)) {
-        return main->language;
-    }
-    if (!records.dialogs.empty()) {
-        return records.dialogs.front().language;
-    }
-    return records.strings.empty() ? rc::LanguageId{0} : records.strings.front().language;
+    return MainMenuOf(menus, options.menuName);
 }
 
 std::string SafeProjectName(const std::string& name)
@@ -189,7 +164,7 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
 {
     ApplicationParts parts;
     std::vector<rc::Diagnostic>& diagnostics = parts.diagnostics;
-    const rc::LanguageId primary = PrimaryLanguageOf(records, options);
+    const rc::LanguageId primary = ApplicationLanguage(records, options.primaryLanguage, options.menuName);
     const std::string project = SafeProjectName(options.projectName);
 
     std::vector<const rc::Menu*> menus = ChooseByLanguage(records.menus, primary, KeyOf<rc::Menu>);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "appres/application_parts.h"
+#include "appres/resource_choice.h"
 #include "appres/resource_names.h"
 #include "faithful/class_writer.h"
 #include "faithful/conversion_report.h"
@@ -17,23 +17,9 @@
 #include "faithful/form_writer.h"
 #include "faithful/object_names.h"
 #include "faithful/project_writer.h"
-#include "rc/windows_headers.h"
 
 namespace morvane::faithful {
 namespace {
-
-// Windows compares resource names by number, or by text without regard to case.
-std::string NameKey(const rc::NameOrId& name)
-{
-    if (name.isNumber) {
-        return "#" + std::to_string(name.number);
-    }
-    std::string key = name.text.empty() ? name.symbol : name.text;
-    for (char& c : key) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return key;
-}
 
 // The dialog's name as written, without the quotes of a string name.
 std::string WrittenName(const rc::NameOrId& name)
@@ -61,27 +47,16 @@ std::string HexLanguage(rc::LanguageId id)
     return out;
 }
 
-// The dialogs to convert: one per name, in the chosen language or else the
-// first one met; the others are counted per language.
-std::vector<const rc::Dialog*> ChooseDialogs(const rc::ScriptRecords& records,
-                                             const std::optional<rc::LanguageId>& language,
+// The dialogs to convert: one per name, chosen by the rule every resource
+// is chosen by; the others are counted per language.
+std::vector<const rc::Dialog*> ChooseDialogs(const rc::ScriptRecords& records, rc::LanguageId language,
                                              std::vector<rc::Diagnostic>& diagnostics)
 {
-    std::map<std::string, std::size_t> chosenAt;
-    std::vector<const rc::Dialog*> chosen;
-    for (const rc::Dialog& dialog : records.dialogs) {
-        const std::string key = NameKey(dialog.name);
-        const auto found = chosenAt.find(key);
-        if (found == chosenAt.end()) {
-            chosenAt.emplace(key, chosen.size());
-            chosen.push_back(&dialog);
-        } else if (language && dialog.language == *language && chosen[found->second]->language != *language) {
-            chosen[found->second] = &dialog;
-        }
-    }
+    const std::vector<const rc::Dialog*> chosen = appres::ChooseByName(records.dialogs, language);
+    std::set<const rc::Dialog*> taken(chosen.begin(), chosen.end());
     std::map<rc::LanguageId, std::pair<int, const rc::Dialog*>> left;
     for (const rc::Dialog& dialog : records.dialogs) {
-        if (chosen[chosenAt[NameKey(dialog.name)]] == &dialog) {
+        if (taken.count(&dialog) != 0) {
             continue;
         }
         auto& entry = left[dialog.language];
@@ -97,125 +72,34 @@ std::vector<const rc::Dialog*> ChooseDialogs(const rc::ScriptRecords& records,
     return chosen;
 }
 
-// Gathers the pieces of a file for a sink that writes whole files.
-class GatheredFile : public OutputStream {
-public:
-    GatheredFile(FileSink& sink, std::string name) : sink_(sink), name_(std::move(name)) {}
-    ~GatheredFile() override { Close(); }
-    GatheredFile(const GatheredFile&) = delete;
-    GatheredFile& operator=(const GatheredFile&) = delete;
-
-    void Write(std::string_view text) override { text_ += text; }
-    bool Close() override
-    {
-        if (!closed_) {
-            closed_ = true;
-            written_ = sink_.Write(name_, text_, false);
-        }
-        return written_;
-    }
-
-private:
-    FileSink& sink_;
-    std::string name_;
-    std::string text_;
-    bool closed_ = false;
-    bool written_ = false;
-};
-
+// Writes whole files into the folder and notes the ones it could not write.
 class Writer {
 public:
-    Writer(FileSink& sink, FaithfulResult& result) : sink_(sink), result_(result) {}
+    Writer(OutputFolder& folder, std::vector<std::string>& unwritten) : folder_(folder), unwritten_(unwritten) {}
     void operator()(const std::string& name, std::string_view contents, bool binary = false)
     {
-        if (!sink_.Write(name, contents, binary)) {
-            ++result_.failedFiles;
+        if (!WriteWholeFile(folder_, name, contents, binary ? FileMode::Binary : FileMode::Text)) {
+            unwritten_.push_back(folder_.PathOf(name));
         }
     }
 
 private:
-    FileSink& sink_;
-    FaithfulResult& result_;
+    OutputFolder& folder_;
+    std::vector<std::string>& unwritten_;
 };
 
 }  // namespace
 
-std::unique_ptr<OutputStream> FileSink::CreateText(const std::string& name)
-{
-    return std::make_unique<GatheredFile>(*this, name);
-}
-
-std::string ProjectNameFor(std::string_view scriptPath)
-{
-    const std::u8string stem =
-        std::filesystem::path(std::u8string(scriptPath.begin(), scriptPath.end())).stem().u8string();
-    std::string name;
-    for (char8_t c : stem) {
-        const char ch = static_cast<char>(c);
-        if (std::isalnum(static_cast<unsigned char>(ch)) && static_cast<unsigned char>(ch) < 0x80) {
-            name += ch;
-        } else if (!name.empty() && name.back() != '_') {
-            name += '_';
-        }
-    }
-    while (!name.empty() && name.back() == '_') {
-        name.pop_back();
-    }
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) {
-        name = "project" + (name.empty() ? std::string() : "_" + name);
-    }
-    return name;
-}
-
-std::optional<rc::LanguageId> ParseLanguage(std::string_view text)
-{
-    std::function<std::optional<unsigned>(std::string_view)> number =
-        [&number](std::string_view part) -> std::optional<unsigned> {
-        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) {
-            part.remove_prefix(1);
-        }
-        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) {
-            part.remove_suffix(1);
-        }
-        if (!part.empty() && (std::isalpha(static_cast<unsigned char>(part[0])) || part[0] == '_')) {
-            // LANG_ and SUBLANG_ names, as the Windows headers define them.
-            const std::string_view value = rc::WindowsHeaderValue(part);
-            return !value.empty() && std::isdigit(static_cast<unsigned char>(value[0])) ? number(value) : std::nullopt;
-        }
-        int base = 10;
-        if (part.size() > 2 && part[0] == '0' && (part[1] == 'x' || part[1] == 'X')) {
-            part.remove_prefix(2);
-            base = 16;
-        }
-        unsigned value = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value, base);
-        if (error != std::errc() || end != part.data() + part.size() || part.empty() || value > 0xFFFF) {
-            return std::nullopt;
-        }
-        return value;
-    };
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) {
-        const auto value = number(text);
-        return value ? std::optional<rc::LanguageId>(static_cast<rc::LanguageId>(*value)) : std::nullopt;
-    }
-    const auto primary = number(text.substr(0, comma));
-    const auto sub = number(text.substr(comma + 1));
-    if (!primary || !sub || *primary > 0x3FF || *sub > 0x3F) {
-        return std::nullopt;
-    }
-    return static_cast<rc::LanguageId>(*sub << 10 | *primary);
-}
-
 FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const FaithfulOptions& options,
-                                 rc::SourceFiles& files, FileSink& sink)
+                                 rc::SourceFiles& files, OutputFolder& folder)
 {
     FaithfulResult result;
-    Writer write(sink, result);
-    const std::vector<const rc::Dialog*> dialogs = ChooseDialogs(records, options.language, result.diagnostics);
+    Writer write(folder, result.unwrittenFiles);
+    const rc::LanguageId language = appres::ApplicationLanguage(records, options.language, options.menuName);
+    const std::vector<const rc::Dialog*> dialogs = ChooseDialogs(records, language, result.diagnostics);
 
     ProjectContents project;
-    project.name = ProjectNameFor(options.projectName);
+    project.name = options.projectName;
 
     // Names of files and classes, chosen before the application parts are
     // built: their translations need each form's class.
@@ -243,7 +127,8 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
     partOptions.projectName = project.name;
     partOptions.scriptFolder = options.scriptFolder;
     partOptions.includeDirs = options.includeDirs;
-    partOptions.primaryLanguage = options.language;
+    partOptions.primaryLanguage = language;
+    partOptions.menuName = options.menuName;
     for (std::size_t i = 0; i < dialogs.size(); ++i) {
         partOptions.dialogContexts[dialogs[i]->name.symbol] = project.forms[i].className;
     }
@@ -255,20 +140,21 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
     // The DLGINIT items by dialog and control, looked up once per control.
     std::map<std::pair<std::string, std::int32_t>, const std::vector<std::string>*> itemsOf;
     for (const appres::ControlItems& entry : parts.controlItems) {
-        itemsOf.emplace(std::make_pair(NameKey(entry.dialog), entry.controlId), &entry.items);
+        itemsOf.emplace(std::make_pair(appres::NameKey(entry.dialog), entry.controlId), &entry.items);
     }
     std::map<std::pair<std::string, std::string>, const appres::ResourcePicture*> pictureOf;
     for (const appres::ResourcePicture& picture : parts.pictures) {
-        pictureOf.emplace(std::make_pair(picture.type, NameKey(picture.name)), &picture);
+        pictureOf.emplace(std::make_pair(picture.type, appres::NameKey(picture.name)), &picture);
     }
     std::map<std::string, const appres::DialogMenu*> menuOf;
     for (const appres::DialogMenu& menu : parts.dialogMenus) {
-        menuOf.emplace(NameKey(menu.dialog), &menu);
+        menuOf.emplace(appres::NameKey(menu.dialog), &menu);
     }
 
     const std::string reportName = project.name + "_conversion.json";
-    const std::unique_ptr<OutputStream> reportFile = sink.CreateText(reportName);
-    ConversionReport report(records, *reportFile);
+    // The report is written as it grows: on a large script it is the largest file.
+    const std::unique_ptr<OutputStream> reportFile = IsUnsafeFileName(reportName) ? nullptr : folder.Create(reportName);
+    ConversionReport report(records, reportFile.get());
     std::map<std::string, std::string> customClasses;
     std::vector<std::pair<CustomWidget, std::string>> customHeaders;
     for (std::size_t i = 0; i < dialogs.size(); ++i) {
@@ -283,7 +169,7 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         inputs.controlPictures.resize(dialog.controls.size());
         inputs.resourceFile = parts.resources.empty() ? std::string() : parts.resources.front();
         // Most scripts have neither items nor pictures: no keys are made for them.
-        const std::string dialogKey = itemsOf.empty() ? std::string() : NameKey(dialog.name);
+        const std::string dialogKey = itemsOf.empty() ? std::string() : appres::NameKey(dialog.name);
         for (std::size_t k = 0; k < dialog.controls.size(); ++k) {
             const rc::DialogControl& control = dialog.controls[k];
             if (!itemsOf.empty()) {
@@ -295,7 +181,7 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
             if (pictureOf.empty()) {
                 continue;
             }
-            const std::string textKey = NameKey(control.text);
+            const std::string textKey = appres::NameKey(control.text);
             for (const char* type : {"ICON", "BITMAP"}) {
                 const auto picture = pictureOf.find(std::make_pair(std::string(type), textKey));
                 if (picture != pictureOf.end() && inputs.controlPictures[k].empty()) {
@@ -306,7 +192,7 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         const DialogForm form = BuildDialogForm(dialog, inputs);
         write(entry.formFileStem + ".ui", WriteFormText(form));
         write(entry.classFileStem + ".h", WriteClassHeader(form));
-        const auto foundMenu = menuOf.find(NameKey(dialog.name));
+        const auto foundMenu = menuOf.find(appres::NameKey(dialog.name));
         const appres::DialogMenu* menu = foundMenu == menuOf.end() ? nullptr : foundMenu->second;
         write(entry.classFileStem + ".cpp",
               menu != nullptr ? WriteClassSource(form, menu->include, menu->setup) : WriteClassSource(form, {}, {}));
@@ -350,8 +236,8 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         report.AddNote(d);
     }
     report.Finish();
-    if (!reportFile->Close()) {
-        ++result.failedFiles;
+    if (reportFile == nullptr || !reportFile->Close()) {
+        result.unwrittenFiles.push_back(folder.PathOf(reportName));
     }
     return result;
 }

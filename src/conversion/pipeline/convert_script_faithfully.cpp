@@ -1,48 +1,45 @@
 #include "pipeline/convert_script_faithfully.h"
 
-#include <filesystem>
-
 #include "faithful/faithful_conversion.h"
-#include "faithful/folder_sink.h"
 
 namespace morvane {
 namespace {
 
-void SendDiagnostics(const rc::ScriptRecords& records, const std::vector<rc::Diagnostic>& diagnostics,
-                     ConversionSink& sink)
+void AddDiagnostics(const rc::ScriptRecords& records, const std::vector<rc::Diagnostic>& diagnostics,
+                    FaithfulConversion& result)
 {
     for (const rc::Diagnostic& diagnostic : diagnostics) {
-        sink.SendDiagnostic(rc::FormatDiagnostic(records, diagnostic) + "\n");
+        result.diagnostics.push_back({diagnostic.severity, rc::FormatDiagnostic(records, diagnostic)});
     }
 }
 
 }  // namespace
 
-std::string ScriptFolderOf(std::string_view scriptPath)
+FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request, std::string_view scriptBytes,
+                                           rc::SourceFiles& files, OutputFolder& folder)
 {
-    const std::u8string text(scriptPath.begin(), scriptPath.end());
-    const std::u8string folder = std::filesystem::path(text).parent_path().u8string();
-    return std::string(folder.begin(), folder.end());
-}
-
-FaithfulScriptConversion ConvertScriptFaithfully(const std::string& scriptPath, std::string_view scriptBytes,
-                                                 const rc::FrontEndOptions& frontEnd,
-                                                 std::optional<rc::LanguageId> language, rc::SourceFiles& files,
-                                                 OutputFolder& folder, ConversionSink& sink)
-{
-    const rc::ScriptRecords records = rc::ReadScriptRecords(scriptPath, scriptBytes, frontEnd, files);
+    const rc::ScriptRecords records =
+        rc::ReadScriptRecords(request.scriptPath, scriptBytes, FrontEndOptionsOf(request), files);
 
     faithful::FaithfulOptions options;
-    options.projectName = scriptPath;
-    options.scriptFolder = ScriptFolderOf(scriptPath);
-    options.includeDirs = frontEnd.includeDirs;
-    options.language = language;
-    faithful::FolderSink written(folder);
-    const faithful::FaithfulResult result = faithful::ConvertFaithfully(records, options, files, written);
-    SendDiagnostics(records, records.diagnostics, sink);
-    SendDiagnostics(records, result.diagnostics, sink);
-    return {.counts = {.dialogsConverted = result.dialogs, .failedFiles = result.failedFiles},
-            .unwrittenFiles = written.Failed()};
+    options.projectName = request.projectName;
+    options.scriptFolder = ScriptFolderOf(request.scriptPath);
+    // Resource files are looked up in the script's folder first anyway.
+    for (const std::string& dir : request.includeDirs) {
+        if (dir != options.scriptFolder) {
+            options.includeDirs.push_back(dir);
+        }
+    }
+    options.language = request.language;
+    options.menuName = request.menuName;
+    const faithful::FaithfulResult converted = faithful::ConvertFaithfully(records, options, files, folder);
+
+    FaithfulConversion result;
+    result.dialogsConverted = converted.dialogs;
+    AddDiagnostics(records, records.diagnostics, result);
+    AddDiagnostics(records, converted.diagnostics, result);
+    result.unwrittenFiles = converted.unwrittenFiles;
+    return result;
 }
 
 }  // namespace morvane

@@ -3,41 +3,44 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "conversion/support/golden_file.h"
+#include "output/memory_folder.h"
 #include "rc/memory_source_files.h"
 
 namespace morvane::faithful {
 namespace {
 
-class MemorySink : public FileSink {
+// Notes the files written byte for byte.
+class ModeFolder : public FailingFolder {
 public:
-    bool Write(const std::string& name, std::string_view contents, bool) override
+    using FailingFolder::FailingFolder;
+    std::unique_ptr<OutputStream> CreateBinary(const std::string& fileName) override
     {
-        if (name == failOn) {
-            return false;
-        }
-        files[name] = std::string(contents);
-        return true;
+        binaryFiles.insert(fileName);
+        return Create(fileName);
     }
-    std::map<std::string, std::string> files;
-    std::string failOn;
+    std::set<std::string> binaryFiles;
 };
 
 struct Converted {
     FaithfulResult result;
-    MemorySink sink;
+    std::unique_ptr<ModeFolder> folder = std::make_unique<ModeFolder>("/out/");
 };
 
-Converted Convert(const std::string& script, FaithfulOptions options = {}, const std::string& failOn = "")
+Converted Convert(const std::string& script, FaithfulOptions options = {},
+                  const std::map<std::string, FailingFolder::Failure>& failures = {})
 {
-    rc::MemorySourceFiles files({{"demo.rc", script}});
+    rc::MemorySourceFiles files({{"demo.rc", script}, {"app.ico", std::string("\0\0\1\0\r\n\x1a", 7)}});
     const rc::ScriptRecords records = rc::ReadScriptRecords("demo.rc", script, rc::FrontEndOptions{}, files);
     Converted run;
-    run.sink.failOn = failOn;
-    options.projectName = "demo.rc";
-    run.result = ConvertFaithfully(records, options, files, run.sink);
+    run.folder->failures = failures;
+    options.projectName = "demo";
+    run.result = ConvertFaithfully(records, options, files, *run.folder);
     return run;
 }
 
@@ -63,27 +66,27 @@ TEST(FaithfulConversionTest, AProjectWithEveryFile)
 {
     const Converted run = Convert(kTwoDialogs);
     EXPECT_EQ(run.result.dialogs, 2);
-    EXPECT_EQ(run.result.failedFiles, 0);
+    EXPECT_TRUE(run.result.unwrittenFiles.empty());
     for (const char* name :
          {"IDD_MAIN.ui", "idd_main.h", "idd_main.cpp", "_130.ui", "dialog130.h", "dialog130.cpp", "myownclass.h",
           "CMakeLists.txt", "demo.pro", "main.cpp", "mainwindow.h", "mainwindow.cpp", "demo_conversion.json"}) {
-        EXPECT_EQ(run.sink.files.count(name), 1u) << name;
+        EXPECT_EQ(run.folder->files.count(name), 1u) << name;
     }
-    const std::string& form = run.sink.files.at("IDD_MAIN.ui");
+    const std::string& form = run.folder->files.at("IDD_MAIN.ui");
     EXPECT_NE(form.find("<widget class=\"QLineEdit\" name=\"IDC_NAME\">"), std::string::npos);
     EXPECT_NE(form.find("<property name=\"buddy\"><cstring>IDC_NAME</cstring></property>"), std::string::npos);
-    const std::string& page = run.sink.files.at("_130.ui");
+    const std::string& page = run.folder->files.at("_130.ui");
     EXPECT_NE(page.find("<class>Dialog130</class>"), std::string::npos);
     EXPECT_NE(page.find("<widget class=\"QWidget\" name=\"Dialog130\">"), std::string::npos);
     EXPECT_NE(page.find("<extends>QWidget</extends>"), std::string::npos);
-    EXPECT_NE(run.sink.files.at("dialog130.cpp").find("#include \"ui__130.h\""), std::string::npos);
-    const std::string& window = run.sink.files.at("mainwindow.cpp");
+    EXPECT_NE(run.folder->files.at("dialog130.cpp").find("#include \"ui__130.h\""), std::string::npos);
+    const std::string& window = run.folder->files.at("mainwindow.cpp");
     EXPECT_NE(window.find("{\"IDD_MAIN\", &openForm<IDD_MAIN>}"), std::string::npos);
     EXPECT_NE(window.find("{\"130\", &openForm<Dialog130>}"), std::string::npos);
-    const std::string& cmake = run.sink.files.at("CMakeLists.txt");
+    const std::string& cmake = run.folder->files.at("CMakeLists.txt");
     EXPECT_NE(cmake.find("qt_standard_project_setup()"), std::string::npos);
     EXPECT_NE(cmake.find("\"_130.ui\""), std::string::npos);
-    EXPECT_NE(run.sink.files.at("demo.pro").find("FORMS += \\\n    \"IDD_MAIN.ui\" \\\n    \"_130.ui\"\n"),
+    EXPECT_NE(run.folder->files.at("demo.pro").find("FORMS += \\\n    \"IDD_MAIN.ui\" \\\n    \"_130.ui\"\n"),
               std::string::npos);
     // The class MyOwnClass is reported where the control stands.
     bool reported = false;
@@ -104,7 +107,7 @@ TEST(FaithfulConversionTest, OneLanguagePerDialogTheOthersReportedOnce)
         "IDD_B DIALOG 0, 0, 50, 50\nCAPTION \"Deutsch B\"\nBEGIN\nEND\n";
     const Converted first = Convert(script);
     EXPECT_EQ(first.result.dialogs, 2);
-    EXPECT_NE(first.sink.files.at("IDD_A.ui").find("English"), std::string::npos);
+    EXPECT_NE(first.folder->files.at("IDD_A.ui").find("English"), std::string::npos);
     int reports = 0;
     for (const rc::Diagnostic& d : first.result.diagnostics) {
         reports += d.message.find("0x0407") != std::string::npos;
@@ -112,10 +115,10 @@ TEST(FaithfulConversionTest, OneLanguagePerDialogTheOthersReportedOnce)
     EXPECT_EQ(reports, 1);
 
     FaithfulOptions german;
-    german.language = ParseLanguage("7,1");
+    german.language = rc::LanguageId{0x407};
     const Converted chosen = Convert(script, german);
-    EXPECT_NE(chosen.sink.files.at("IDD_A.ui").find("Deutsch"), std::string::npos);
-    EXPECT_NE(chosen.sink.files.at("IDD_B.ui").find("Deutsch B"), std::string::npos);
+    EXPECT_NE(chosen.folder->files.at("IDD_A.ui").find("Deutsch"), std::string::npos);
+    EXPECT_NE(chosen.folder->files.at("IDD_B.ui").find("Deutsch B"), std::string::npos);
 }
 
 TEST(FaithfulConversionTest, NoFileNameLeavesTheFolder)
@@ -124,50 +127,42 @@ TEST(FaithfulConversionTest, NoFileNameLeavesTheFolder)
         "\"../../evil\" DIALOG 0, 0, 50, 50\nBEGIN\nEND\n"
         "\"a/b\\\\c:d\" DIALOG 0, 0, 50, 50\nBEGIN\nEND\n");
     EXPECT_EQ(run.result.dialogs, 2);
-    for (const auto& [name, contents] : run.sink.files) {
+    for (const auto& [name, contents] : run.folder->files) {
         EXPECT_EQ(name.find('/'), std::string::npos) << name;
         EXPECT_EQ(name.find('\\'), std::string::npos) << name;
         EXPECT_NE(name.front(), '.') << name;
     }
 }
 
-TEST(FaithfulConversionTest, FilesThatCannotBeWrittenAreCounted)
+TEST(FaithfulConversionTest, FilesThatCannotBeWrittenAreNoted)
 {
     // A form, and the report, which is written in pieces.
     for (const char* failing : {"IDD_MAIN.ui", "demo_conversion.json"}) {
-        const Converted run = Convert(kTwoDialogs, {}, failing);
-        EXPECT_EQ(run.result.failedFiles, 1) << failing;
-        EXPECT_EQ(run.result.dialogs, 2) << failing;
-        EXPECT_EQ(run.sink.files.count("_130.ui"), 1u) << failing;
+        for (const FailingFolder::Failure failure : {FailingFolder::Failure::Open, FailingFolder::Failure::Write}) {
+            const Converted run = Convert(kTwoDialogs, {}, {{failing, failure}});
+            EXPECT_EQ(run.result.unwrittenFiles, std::vector<std::string>{"/out/" + std::string(failing)}) << failing;
+            EXPECT_EQ(run.result.dialogs, 2) << failing;
+            EXPECT_EQ(run.folder->files.count("_130.ui"), 1u) << failing;
+        }
     }
+}
+
+// A copied picture is written byte for byte, every generated file as text.
+TEST(FaithfulConversionTest, PicturesAreWrittenByteForByte)
+{
+    const Converted run = Convert(std::string(kTwoDialogs) + "1 ICON \"app.ico\"\n");
+    ASSERT_EQ(run.folder->binaryFiles.size(), 1u);
+    const std::string& copy = *run.folder->binaryFiles.begin();
+    EXPECT_EQ(run.folder->files.at(copy), std::string("\0\0\1\0\r\n\x1a", 7));
+    EXPECT_EQ(run.folder->binaryFiles.count("IDD_MAIN.ui"), 0u);
 }
 
 // Each dialog with its controls, then the conversion's notes.
 TEST(FaithfulConversionTest, TheReportOfTwoDialogs)
 {
     const Converted run = Convert(kTwoDialogs);
-    EXPECT_TRUE(test::MatchesGoldenFile(run.sink.files.at("demo_conversion.json"),
+    EXPECT_TRUE(test::MatchesGoldenFile(run.folder->files.at("demo_conversion.json"),
                                         "conversion/faithful/golden/demo_conversion.json"));
-}
-
-TEST(FaithfulConversionTest, LanguagesByNumberOrPair)
-{
-    EXPECT_EQ(ParseLanguage("1041"), rc::LanguageId{0x411});
-    EXPECT_EQ(ParseLanguage("0x0411"), rc::LanguageId{0x411});
-    EXPECT_EQ(ParseLanguage("17, 1"), rc::LanguageId{0x411});
-    EXPECT_EQ(ParseLanguage("LANG_JAPANESE, SUBLANG_DEFAULT"), rc::LanguageId{0x411});
-    EXPECT_EQ(ParseLanguage("LANG_GERMAN,SUBLANG_GERMAN"), rc::LanguageId{0x407});
-    EXPECT_FALSE(ParseLanguage("LANG_KLINGON,1"));
-    EXPECT_FALSE(ParseLanguage("Japanese"));
-    EXPECT_FALSE(ParseLanguage("1024,1"));
-    EXPECT_FALSE(ParseLanguage(""));
-}
-
-TEST(FaithfulConversionTest, ProjectNamesAreIdentifiers)
-{
-    EXPECT_EQ(ProjectNameFor("/some/where/wordpad.rc"), "wordpad");
-    EXPECT_EQ(ProjectNameFor("My App-1.rc"), "My_App_1");
-    EXPECT_EQ(ProjectNameFor("7zip.rc"), "project_7zip");
 }
 
 }  // namespace

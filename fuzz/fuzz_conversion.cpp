@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "conversion/support/well_formed_xml.h"
-#include "faithful/faithful_conversion.h"
 #include "output/memory_folder.h"
 #include "pipeline/convert_script.h"
+#include "pipeline/convert_script_faithfully.h"
 #include "rc/memory_source_files.h"
 
 namespace {
@@ -78,10 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const morvane::rc::ScriptRecords records = morvane::rc::ReadScriptRecordsFromBytes(bytes);
     morvane::rc::MemorySourceFiles noPictures;
-    morvane::faithful::FaithfulOptions options;
-    options.projectName = "fuzz";
     morvane::MemoryFolder faithfulFolder("/faithful/");
-    morvane::faithful::ConvertFaithfully(records, options, noPictures, faithfulFolder);
+    morvane::ConvertRecordsFaithfully(records, morvane::FaithfulRequestFor("fuzz.rc"), noPictures, faithfulFolder);
 
     for (const morvane::MemoryFolder* writtenFolder : {&folder, &faithfulFolder}) {
         for (const auto& [name, content] : writtenFolder->files) {

@@ -33,4 +33,10 @@ struct FaithfulConversion {
 FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request, std::string_view scriptBytes,
                                            rc::SourceFiles& files, OutputFolder& folder);
 
+// The same from records already read (the fuzz target's way in): the forms,
+// classes, application parts, project files and report. Resource files are
+// read through `files`.
+FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, const FaithfulRequest& request,
+                                            rc::SourceFiles& files, OutputFolder& folder);
+
 }  // namespace morvane

@@ -1,4 +1,4 @@
-#include "faithful/faithful_conversion.h"
+#include "pipeline/convert_script_faithfully.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "output/memory_folder.h"
 #include "rc/memory_source_files.h"
 
-namespace morvane::faithful {
+namespace morvane {
 namespace {
 
 // Notes the files written byte for byte.
@@ -28,19 +28,18 @@ public:
 };
 
 struct Converted {
-    FaithfulResult result;
+    FaithfulConversion result;
     std::unique_ptr<ModeFolder> folder = std::make_unique<ModeFolder>("/out/");
 };
 
-Converted Convert(const std::string& script, FaithfulOptions options = {},
+Converted Convert(const std::string& script, FaithfulRequest request = FaithfulRequestFor("demo.rc"),
                   const std::map<std::string, FailingFolder::Failure>& failures = {})
 {
     rc::MemorySourceFiles files({{"demo.rc", script}, {"app.ico", std::string("\0\0\1\0\r\n\x1a", 7)}});
     const rc::ScriptRecords records = rc::ReadScriptRecords("demo.rc", script, rc::FrontEndOptions{}, files);
     Converted run;
     run.folder->failures = failures;
-    options.projectName = "demo";
-    run.result = ConvertFaithfully(records, options, files, *run.folder);
+    run.result = ConvertRecordsFaithfully(records, request, files, *run.folder);
     return run;
 }
 
@@ -62,10 +61,10 @@ constexpr char kTwoDialogs[] =
     "    CONTROL \"\", 1002, \"MyOwnClass\", WS_TABSTOP, 5, 5, 50, 20\n"
     "END\n";
 
-TEST(FaithfulConversionTest, AProjectWithEveryFile)
+TEST(ConvertRecordsFaithfullyTest, AProjectWithEveryFile)
 {
     const Converted run = Convert(kTwoDialogs);
-    EXPECT_EQ(run.result.dialogs, 2);
+    EXPECT_EQ(run.result.dialogsConverted, 2);
     EXPECT_TRUE(run.result.unwrittenFiles.empty());
     for (const char* name :
          {"IDD_MAIN.ui", "idd_main.h", "idd_main.cpp", "_130.ui", "dialog130.h", "dialog130.cpp", "myownclass.h",
@@ -90,13 +89,13 @@ TEST(FaithfulConversionTest, AProjectWithEveryFile)
               std::string::npos);
     // The class MyOwnClass is reported where the control stands.
     bool reported = false;
-    for (const rc::Diagnostic& d : run.result.diagnostics) {
-        reported = reported || (d.where.line == 15 && d.message.find("MyOwnClass") != std::string::npos);
+    for (const FaithfulDiagnostic& d : run.result.diagnostics) {
+        reported = reported || (d.text.rfind("demo.rc:15:", 0) == 0 && d.text.find("MyOwnClass") != std::string::npos);
     }
     EXPECT_TRUE(reported);
 }
 
-TEST(FaithfulConversionTest, OneLanguagePerDialogTheOthersReportedOnce)
+TEST(ConvertRecordsFaithfullyTest, OneLanguagePerDialogTheOthersReportedOnce)
 {
     const std::string script =
         "LANGUAGE 9, 1\n"
@@ -106,27 +105,27 @@ TEST(FaithfulConversionTest, OneLanguagePerDialogTheOthersReportedOnce)
         "IDD_A DIALOG 0, 0, 50, 50\nCAPTION \"Deutsch\"\nBEGIN\nEND\n"
         "IDD_B DIALOG 0, 0, 50, 50\nCAPTION \"Deutsch B\"\nBEGIN\nEND\n";
     const Converted first = Convert(script);
-    EXPECT_EQ(first.result.dialogs, 2);
+    EXPECT_EQ(first.result.dialogsConverted, 2);
     EXPECT_NE(first.folder->files.at("IDD_A.ui").find("English"), std::string::npos);
     int reports = 0;
-    for (const rc::Diagnostic& d : first.result.diagnostics) {
-        reports += d.message.find("0x0407") != std::string::npos;
+    for (const FaithfulDiagnostic& d : first.result.diagnostics) {
+        reports += d.text.find("0x0407") != std::string::npos;
     }
     EXPECT_EQ(reports, 1);
 
-    FaithfulOptions german;
+    FaithfulRequest german = FaithfulRequestFor("demo.rc");
     german.language = rc::LanguageId{0x407};
     const Converted chosen = Convert(script, german);
     EXPECT_NE(chosen.folder->files.at("IDD_A.ui").find("Deutsch"), std::string::npos);
     EXPECT_NE(chosen.folder->files.at("IDD_B.ui").find("Deutsch B"), std::string::npos);
 }
 
-TEST(FaithfulConversionTest, NoFileNameLeavesTheFolder)
+TEST(ConvertRecordsFaithfullyTest, NoFileNameLeavesTheFolder)
 {
     const Converted run = Convert(
         "\"../../evil\" DIALOG 0, 0, 50, 50\nBEGIN\nEND\n"
         "\"a/b\\\\c:d\" DIALOG 0, 0, 50, 50\nBEGIN\nEND\n");
-    EXPECT_EQ(run.result.dialogs, 2);
+    EXPECT_EQ(run.result.dialogsConverted, 2);
     for (const auto& [name, contents] : run.folder->files) {
         EXPECT_EQ(name.find('/'), std::string::npos) << name;
         EXPECT_EQ(name.find('\\'), std::string::npos) << name;
@@ -134,21 +133,21 @@ TEST(FaithfulConversionTest, NoFileNameLeavesTheFolder)
     }
 }
 
-TEST(FaithfulConversionTest, FilesThatCannotBeWrittenAreNoted)
+TEST(ConvertRecordsFaithfullyTest, FilesThatCannotBeWrittenAreNoted)
 {
     // A form, and the report, which is written in pieces.
     for (const char* failing : {"IDD_MAIN.ui", "demo_conversion.json"}) {
         for (const FailingFolder::Failure failure : {FailingFolder::Failure::Open, FailingFolder::Failure::Write}) {
-            const Converted run = Convert(kTwoDialogs, {}, {{failing, failure}});
+            const Converted run = Convert(kTwoDialogs, FaithfulRequestFor("demo.rc"), {{failing, failure}});
             EXPECT_EQ(run.result.unwrittenFiles, std::vector<std::string>{"/out/" + std::string(failing)}) << failing;
-            EXPECT_EQ(run.result.dialogs, 2) << failing;
+            EXPECT_EQ(run.result.dialogsConverted, 2) << failing;
             EXPECT_EQ(run.folder->files.count("_130.ui"), 1u) << failing;
         }
     }
 }
 
 // A copied picture is written byte for byte, every generated file as text.
-TEST(FaithfulConversionTest, PicturesAreWrittenByteForByte)
+TEST(ConvertRecordsFaithfullyTest, PicturesAreWrittenByteForByte)
 {
     const Converted run = Convert(std::string(kTwoDialogs) + "1 ICON \"app.ico\"\n");
     ASSERT_EQ(run.folder->binaryFiles.size(), 1u);
@@ -158,7 +157,7 @@ TEST(FaithfulConversionTest, PicturesAreWrittenByteForByte)
 }
 
 // Each dialog with its controls, then the conversion's notes.
-TEST(FaithfulConversionTest, TheReportOfTwoDialogs)
+TEST(ConvertRecordsFaithfullyTest, TheReportOfTwoDialogs)
 {
     const Converted run = Convert(kTwoDialogs);
     EXPECT_TRUE(test::MatchesGoldenFile(run.folder->files.at("demo_conversion.json"),
@@ -166,4 +165,4 @@ TEST(FaithfulConversionTest, TheReportOfTwoDialogs)
 }
 
 }  // namespace
-}  // namespace morvane::faithful
+}  // namespace morvane

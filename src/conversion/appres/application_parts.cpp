@@ -61,6 +61,17 @@ const rc::Menu* MainMenu(const std::vector<const rc::Menu*>& menus, const Applic
     return MainMenuOf(menus, options.menuName);
 }
 
+// The picture copied for a resource of `type` named `name`, or null.
+const ResourcePicture* FindPicture(const ApplicationParts& parts, const std::string& type, const rc::NameOrId& name)
+{
+    for (const ResourcePicture& picture : parts.pictures) {
+        if (picture.type == type && SameResourceName(picture.name, name)) {
+            return &picture;
+        }
+    }
+    return nullptr;
+}
+
 std::string SafeProjectName(const std::string& name)
 {
     std::string safe;
@@ -350,37 +361,6 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
         parts.windowSetup = Braced(window);
     }
     return parts;
-}
-
-const std::vector<std::string>* FindControlItems(const ApplicationParts& parts, const rc::NameOrId& dialog,
-                                                 std::int32_t controlId)
-{
-    for (const ControlItems& items : parts.controlItems) {
-        if (items.controlId == controlId && SameResourceName(items.dialog, dialog)) {
-            return &items.items;
-        }
-    }
-    return nullptr;
-}
-
-const ResourcePicture* FindPicture(const ApplicationParts& parts, const std::string& type, const rc::NameOrId& name)
-{
-    for (const ResourcePicture& picture : parts.pictures) {
-        if (picture.type == type && SameResourceName(picture.name, name)) {
-            return &picture;
-        }
-    }
-    return nullptr;
-}
-
-const DialogMenu* FindDialogMenu(const ApplicationParts& parts, const rc::NameOrId& dialog)
-{
-    for (const DialogMenu& menu : parts.dialogMenus) {
-        if (SameResourceName(menu.dialog, dialog)) {
-            return &menu;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace morvane::appres

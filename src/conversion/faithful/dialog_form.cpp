@@ -15,8 +15,6 @@ namespace {
 
 using namespace rc::style;
 
-// SS_REALSIZECONTROL: the icon is stretched to the control instead.
-constexpr std::uint32_t kSsRealSizeControl = 0x40;
 // The size Windows gives an icon static: the icon's, 32 x 32 at 96 DPI.
 constexpr int kIconSize = 32;
 // Faces that stand for the system's dialog font; Qt's own UI font is their
@@ -71,8 +69,7 @@ std::string FontValue(const rc::DialogFont& font)
     const bool systemFace = std::any_of(std::begin(kSystemFaces), std::end(kSystemFaces),
                                         [&](std::string_view face) { return SameFace(face, font.face); });
     if (!systemFace && !font.face.empty()) {
-        xml += StringValue(font.face, false).replace(0, 7, "<family>");
-        xml.replace(xml.size() - 9, 9, "</family>");
+        xml += "<family>" + EscapeXmlText(font.face) + "</family>";
     }
     xml += "<pointsize>" + std::to_string(font.pointSize == 0 ? 8 : font.pointSize) + "</pointsize>";
     if (font.weight >= 600) {
@@ -125,6 +122,12 @@ std::vector<FormProperty> SpinProperties(const std::vector<FormProperty>& edit, 
 rc::Diagnostic Warning(const rc::SourceLocation& where, std::string message)
 {
     return {rc::Severity::Warning, where, std::move(message)};
+}
+
+// A style no one would miss is a note; the others are warnings.
+rc::Diagnostic StyleNote(const UncarriedStyle& style, const rc::SourceLocation& where, std::string message)
+{
+    return {style.seen ? rc::Severity::Warning : rc::Severity::Note, where, std::move(message)};
 }
 
 std::string ControlLabel(const rc::DialogControl& c)
@@ -201,6 +204,7 @@ void ChooseAndSizeWidgets(FormBuild& b)
                 r.height += 2;
             }
         } else if (role == WidgetRole::Icon && !(c.style & (kSsCenterImage | kSsRealSizeControl))) {
+            // SS_REALSIZECONTROL stretches the icon to the control instead.
             r.width = kIconSize;
             r.height = kIconSize;
         }
@@ -382,8 +386,9 @@ void AddControlProperties(FormBuild& b, const rc::DialogControl& c, int controlI
     for (const std::string& what : choice.notCarried) {
         b.form.diagnostics.push_back(Warning(c.where, ControlLabel(c) + ": " + what + " is not carried over"));
     }
-    for (const std::string& word : ControlStyleWordsNotCarried(c.styleText, c.exStyleText)) {
-        b.form.diagnostics.push_back(Warning(c.where, ControlLabel(c) + ": style " + word + " is not carried over"));
+    for (const UncarriedStyle& style : ControlStylesNotCarried(c)) {
+        b.form.diagnostics.push_back(
+            StyleNote(style, c.where, ControlLabel(c) + ": style " + style.word + " is not carried over"));
     }
 }
 
@@ -519,8 +524,8 @@ void SetFormProperties(FormBuild& b)
         form.properties.push_back({"minimumSize", SizeValue(form.size.width, form.size.height)});
         form.properties.push_back({"maximumSize", SizeValue(form.size.width, form.size.height)});
     }
-    for (const std::string& word : DialogStyleWordsNotCarried(dialog.styleText, std::string_view())) {
-        form.diagnostics.push_back(Warning(dialog.where, "style " + word + " is not carried over"));
+    for (const UncarriedStyle& style : DialogStylesNotCarried(dialog)) {
+        form.diagnostics.push_back(StyleNote(style, dialog.where, "style " + style.word + " is not carried over"));
     }
     if (!dialog.windowClass.symbol.empty()) {
         form.diagnostics.push_back(

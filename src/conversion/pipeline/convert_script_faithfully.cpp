@@ -140,11 +140,23 @@ void WriteProject(ProjectContents& project, const appres::ApplicationParts& part
     folder.Write("mainwindow.cpp", faithful::WriteMainWindowSource(project, parts));
 }
 
+// Diagnostics in the order of the files (as they were read) and their lines;
+// those of one line keep the order they were made in.
+void SortByPlace(std::vector<rc::Diagnostic>& diagnostics)
+{
+    std::stable_sort(diagnostics.begin(), diagnostics.end(), [](const rc::Diagnostic& a, const rc::Diagnostic& b) {
+        return std::make_pair(a.where.file, a.where.line) < std::make_pair(b.where.file, b.where.line);
+    });
+}
+
+// The warnings and errors as lines; notes stay in the report.
 void AddDiagnostics(const rc::ScriptRecords& records, const std::vector<rc::Diagnostic>& diagnostics,
                     FaithfulConversion& result)
 {
     for (const rc::Diagnostic& diagnostic : diagnostics) {
-        result.diagnostics.push_back({diagnostic.severity, rc::FormatDiagnostic(records, diagnostic)});
+        if (diagnostic.severity != rc::Severity::Note) {
+            result.diagnostics.push_back({diagnostic.severity, rc::FormatDiagnostic(records, diagnostic)});
+        }
     }
 }
 
@@ -178,6 +190,7 @@ FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, co
 
     diagnostics.insert(diagnostics.end(), forms.diagnostics.begin(), forms.diagnostics.end());
     diagnostics.insert(diagnostics.end(), parts.diagnostics.begin(), parts.diagnostics.end());
+    SortByPlace(diagnostics);
     for (const rc::Diagnostic& d : diagnostics) {
         report.AddNote(d);
     }
@@ -187,8 +200,10 @@ FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, co
     }
 
     result.dialogsConverted = forms.dialogs;
-    AddDiagnostics(records, records.diagnostics, result);
-    AddDiagnostics(records, diagnostics, result);
+    std::vector<rc::Diagnostic> all = records.diagnostics;
+    all.insert(all.end(), diagnostics.begin(), diagnostics.end());
+    SortByPlace(all);
+    AddDiagnostics(records, all, result);
     return result;
 }
 

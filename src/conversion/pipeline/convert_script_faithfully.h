@@ -23,7 +23,7 @@ struct FaithfulDiagnostic {
 
 struct FaithfulConversion {
     int dialogsConverted = 0;                     // forms written or attempted
-    std::vector<FaithfulDiagnostic> diagnostics;  // the front end's, then the conversion's
+    std::vector<FaithfulDiagnostic> diagnostics;  // warnings and errors, in file and line order
     std::vector<std::string> unwrittenFiles;      // paths as messages name them, in order
 };
 

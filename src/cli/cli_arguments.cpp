@@ -47,8 +47,10 @@ constexpr std::string_view kHelpText =
     "standard output.\n"
     "\n"
     "Exit status: 0 when every file was written; 1 when some output file could\n"
-    "not be written; 2 for a usage error, an input that cannot be read or an\n"
-    "output folder that cannot be created.\n";
+    "not be written (with --faithful also when the script has an error); 2 for\n"
+    "a usage error, an input that cannot be read (with --faithful also one in\n"
+    "which no resource could be read: nothing is written then) or an output\n"
+    "folder that cannot be created.\n";
 
 constexpr std::string_view kUsageHint =
     "Usage: morvane-convert [--quiet] INPUT.rc OUTPUT_DIR\n"

@@ -94,15 +94,27 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     DiskFolder output("", outputFolder);
     const FaithfulConversion result =
         ConvertScriptFaithfully(FaithfulRequestOf(request, language), *bytes, files, output);
+    if (result.outcome == FaithfulOutcome::NotAScript) {
+        Print(stderr, "morvane-convert: '" + request.inputPath + "' is not a resource script" +
+                          (result.firstError.empty() ? std::string(": no resource in it could be read")
+                                                     : ":\n" + result.firstError) +
+                          "\n");
+        return kExitUsageOrInput;
+    }
     CliHost host(request.inputPath, outputFolder, request.quiet);
     for (const FaithfulDiagnostic& diagnostic : result.diagnostics) {
         host.SendDiagnostic(diagnostic.text + "\n");
+    }
+    if (result.outcome == FaithfulOutcome::NoDialogs) {
+        Print(stderr, "morvane-convert: '" + request.inputPath +
+                          "' has no DIALOG or DIALOGEX; only its other resources were converted\n");
     }
     for (const std::string& failed : result.unwrittenFiles) {
         Print(stderr, "Unable to open output file " + failed + "\n");
     }
     Print(stdout, "Done\n" + std::to_string(result.dialogsConverted) + " dialogs converted\n");
-    return result.unwrittenFiles.empty() ? kExitAllWritten : kExitSomeFilesFailed;
+    // An error in the script makes the project suspect, as a failed file does.
+    return result.unwrittenFiles.empty() && !result.HasErrors() ? kExitAllWritten : kExitSomeFilesFailed;
 }
 
 }  // namespace morvane::cli

@@ -136,6 +136,38 @@ TEST_F(FaithfulCliTest, UsageErrors)
     }
 }
 
+// A binary file or an empty one is no resource script: nothing is written.
+TEST_F(FaithfulCliTest, AnInputWithNoResourceWritesNothing)
+{
+    WriteWholeFile(work.Path() / "binary.rc", std::string("\x7f"
+                                                          "ELF\x02\x01\x01\0\0\0\x03\0>\0",
+                                                          16));
+    WriteWholeFile(work.Path() / "empty.rc", "");
+    for (const char* input : {"binary.rc", "empty.rc"}) {
+        const ProgramRun run = Run({"--faithful", "--quiet", input, "out"});
+
+        EXPECT_EQ(run.exitStatus, 2) << input;
+        EXPECT_EQ(run.out, "") << input;
+        EXPECT_NE(run.err.find("is not a resource script"), std::string::npos) << run.err;
+        EXPECT_TRUE(fs::is_empty(work.Path() / "out")) << input;
+    }
+}
+
+TEST_F(FaithfulCliTest, NoDialogIsSaidAndAnErrorGivesStatusOne)
+{
+    WriteWholeFile(work.Path() / "strings.rc", "STRINGTABLE\nBEGIN\n    1, \"One\"\nEND\n");
+    const ProgramRun strings = Run({"--faithful", "--quiet", "strings.rc", "out"});
+    EXPECT_EQ(strings.exitStatus, 0);
+    EXPECT_NE(strings.err.find("has no DIALOG or DIALOGEX"), std::string::npos) << strings.err;
+    EXPECT_EQ(strings.out, "Done\n0 dialogs converted\n");
+
+    WriteWholeFile(work.Path() / "broken.rc", std::string(kScript) + "#error the end\n");
+    const ProgramRun broken = Run({"--faithful", "-I", "inc", "broken.rc", "out2"});
+    EXPECT_EQ(broken.exitStatus, 1);
+    EXPECT_NE(broken.err.find("broken.rc:11:"), std::string::npos) << broken.err;
+    EXPECT_EQ(broken.out, "Done\n1 dialogs converted\n");
+}
+
 TEST_F(FaithfulCliTest, AMissingScriptStopsBeforeWriting)
 {
     const ProgramRun run = Run({"--faithful", "missing.rc", "out"});

@@ -160,7 +160,20 @@ void AddDiagnostics(const rc::ScriptRecords& records, const std::vector<rc::Diag
     }
 }
 
+bool HasResources(const rc::ScriptRecords& records)
+{
+    return !records.dialogs.empty() || !records.menus.empty() || !records.accelerators.empty() ||
+           !records.strings.empty() || !records.toolbars.empty() || !records.fileResources.empty() ||
+           !records.versions.empty() || !records.dialogInits.empty();
+}
+
 }  // namespace
+
+bool FaithfulConversion::HasErrors() const
+{
+    return std::any_of(diagnostics.begin(), diagnostics.end(),
+                       [](const FaithfulDiagnostic& d) { return d.severity == rc::Severity::Error; });
+}
 
 FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, const FaithfulRequest& request,
                                             rc::SourceFiles& files, OutputFolder& output)
@@ -212,7 +225,22 @@ FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request, std::
 {
     const rc::ScriptRecords records =
         rc::ReadScriptRecords(request.scriptPath, scriptBytes, FrontEndOptionsOf(request), files);
-    return ConvertRecordsFaithfully(records, request, files, folder);
+    if (!HasResources(records)) {
+        FaithfulConversion result;
+        result.outcome = FaithfulOutcome::NotAScript;
+        for (const rc::Diagnostic& diagnostic : records.diagnostics) {
+            if (diagnostic.severity == rc::Severity::Error) {
+                result.firstError = rc::FormatDiagnostic(records, diagnostic);
+                break;
+            }
+        }
+        return result;
+    }
+    FaithfulConversion result = ConvertRecordsFaithfully(records, request, files, folder);
+    if (records.dialogs.empty()) {
+        result.outcome = FaithfulOutcome::NoDialogs;
+    }
+    return result;
 }
 
 }  // namespace morvane

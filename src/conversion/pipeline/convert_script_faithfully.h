@@ -21,15 +21,26 @@ struct FaithfulDiagnostic {
     std::string text;
 };
 
+enum class FaithfulOutcome {
+    Converted,
+    NoDialogs,   // converted, but the script holds no DIALOG or DIALOGEX
+    NotAScript,  // nothing in the input could be read as a resource; nothing was written
+};
+
 struct FaithfulConversion {
+    FaithfulOutcome outcome = FaithfulOutcome::Converted;
+    std::string firstError;                       // for NotAScript: the first error line, if there was one
     int dialogsConverted = 0;                     // forms written or attempted
     std::vector<FaithfulDiagnostic> diagnostics;  // warnings and errors, in file and line order
     std::vector<std::string> unwrittenFiles;      // paths as messages name them, in order
+
+    bool HasErrors() const;
 };
 
 // Converts the script `scriptBytes`, read from the request's script path,
 // into `folder`. The files that could not be written are returned rather
-// than reported, since the callers word that differently.
+// than reported, since the callers word that differently. An input in which
+// no resource could be read (a binary file, an empty one) writes nothing.
 FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request, std::string_view scriptBytes,
                                            rc::SourceFiles& files, OutputFolder& folder);
 

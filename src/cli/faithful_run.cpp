@@ -44,16 +44,6 @@ FaithfulRequest FaithfulRequestOf(const CliRequest& request, std::optional<rc::L
     return faithful;
 }
 
-rc::FrontEndOptions DumpOptionsOf(const CliRequest& request)
-{
-    rc::FrontEndOptions options;
-    options.includeDirs = request.includeDirs;
-    options.defines = request.defines;
-    options.undefines = request.undefines;
-    options.codePage = request.codePage;
-    return options;
-}
-
 }  // namespace
 
 int RunRecordsDump(const CliRequest& request)
@@ -63,7 +53,8 @@ int RunRecordsDump(const CliRequest& request)
     if (!bytes) {
         return kExitUsageOrInput;
     }
-    const rc::ScriptRecords records = rc::ReadScriptRecords(request.inputPath, *bytes, DumpOptionsOf(request), files);
+    const rc::ScriptRecords records = rc::ReadScriptRecords(
+        request.inputPath, *bytes, FrontEndOptionsOf(FaithfulRequestOf(request, std::nullopt)), files);
     if (!request.quiet) {
         for (const rc::Diagnostic& diagnostic : records.diagnostics) {
             Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");

@@ -125,6 +125,36 @@ TEST(ConvertScriptFaithfullyTest, FormsAndTranslationsAgreeOnTheLanguage)
     EXPECT_TRUE(germanLeftOut);
 }
 
+// What the input holds decides the outcome: no resource at all (a binary or
+// an empty file) writes nothing; resources without a dialog convert the rest.
+TEST(ConvertScriptFaithfullyTest, TheOutcomeByWhatTheInputHolds)
+{
+    const struct {
+        std::string bytes;
+        FaithfulOutcome outcome;
+        bool written;
+        bool firstError;
+    } cases[] = {
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\x03\0>\0",
+                     16),
+         FaithfulOutcome::NotAScript, false, true},
+        {"", FaithfulOutcome::NotAScript, false, false},
+        {"#define ONLY 1\n", FaithfulOutcome::NotAScript, false, false},
+        {"STRINGTABLE\nBEGIN\n    1, \"One\"\nEND\n", FaithfulOutcome::NoDialogs, true, false},
+        {kScript, FaithfulOutcome::Converted, true, false},
+    };
+    for (const auto& c : cases) {
+        rc::MemorySourceFiles files;
+        files.Add("demo.rc", c.bytes);
+        MemoryFolder folder;
+        const FaithfulConversion run = ConvertScriptFaithfully(FaithfulRequestFor("demo.rc"), c.bytes, files, folder);
+        EXPECT_EQ(run.outcome, c.outcome) << c.bytes;
+        EXPECT_EQ(folder.files.count("CMakeLists.txt"), c.written ? 1u : 0u) << c.bytes;
+        EXPECT_EQ(!run.firstError.empty(), c.firstError) << run.firstError;
+    }
+}
+
 TEST(ConvertScriptFaithfullyTest, UnwrittenFilesAreReturnedNotReported)
 {
     FailingFolder folder("/out/");

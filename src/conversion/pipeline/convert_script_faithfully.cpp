@@ -35,7 +35,6 @@ public:
         }
     }
     void Unwritten(const std::string& name) { unwritten_.push_back(folder_.PathOf(name)); }
-    OutputFolder& Folder() { return folder_; }
 
 private:
     OutputFolder& folder_;

@@ -16,10 +16,9 @@
 #include <string_view>
 
 #include "conversion/support/well_formed_xml.h"
-#include "faithful/faithful_conversion.h"
-#include "faithful/folder_sink.h"
 #include "output/memory_folder.h"
 #include "pipeline/convert_script.h"
+#include "pipeline/convert_script_faithfully.h"
 #include "rc/memory_source_files.h"
 
 namespace {
@@ -79,11 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const morvane::rc::ScriptRecords records = morvane::rc::ReadScriptRecordsFromBytes(bytes);
     morvane::rc::MemorySourceFiles noPictures;
-    morvane::faithful::FaithfulOptions options;
-    options.projectName = "fuzz.rc";
     morvane::MemoryFolder faithfulFolder("/faithful/");
-    morvane::faithful::FolderSink written(faithfulFolder);
-    morvane::faithful::ConvertFaithfully(records, options, noPictures, written);
+    morvane::ConvertRecordsFaithfully(records, morvane::FaithfulRequestFor("fuzz.rc"), noPictures, faithfulFolder);
 
     for (const morvane::MemoryFolder* writtenFolder : {&folder, &faithfulFolder}) {
         for (const auto& [name, content] : writtenFolder->files) {

@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kHelpText =
     "Usage: morvane-convert [--quiet] INPUT.rc OUTPUT_DIR\n"
     "       morvane-convert --faithful [-I DIR]... [-D NAME[=VALUE]]... [-U NAME]...\n"
-    "                       [--code-page N] [--language LANG] INPUT.rc OUTPUT_DIR\n"
+    "                       [--code-page N] [--language LANG] [--menu NAME]\n"
+    "                       [--name NAME] INPUT.rc OUTPUT_DIR\n"
     "       morvane-convert --dump-records [-I DIR]... [-D ...] [-U ...] [--code-page N] INPUT.rc\n"
     "Converts the dialogs of a Windows resource script into a Qt Widgets project.\n"
     "\n"
@@ -35,7 +36,10 @@ constexpr std::string_view kHelpText =
     "  --language LANG    the language to take where a dialog has several:\n"
     "                     a number (1041, 0x411) or PRIMARY,SUB (17,1 or\n"
     "                     LANG_JAPANESE,SUBLANG_DEFAULT);\n"
-    "                     default: the first one each dialog appears in\n"
+    "                     default: the language of the main menu\n"
+    "  --menu NAME        the menu of the main window (default IDR_MAINFRAME,\n"
+    "                     else the first MENU)\n"
+    "  --name NAME        the project's name (default: the input file's name)\n"
     "  --dump-records     print what the front end read, one line per item with\n"
     "                     its file:line, and convert nothing\n"
     "\n"
@@ -43,8 +47,10 @@ constexpr std::string_view kHelpText =
     "standard output.\n"
     "\n"
     "Exit status: 0 when every file was written; 1 when some output file could\n"
-    "not be written; 2 for a usage error, an input that cannot be read or an\n"
-    "output folder that cannot be created.\n";
+    "not be written (with --faithful also when the script has an error); 2 for\n"
+    "a usage error, an input that cannot be read (with --faithful also one in\n"
+    "which no resource could be read: nothing is written then) or an output\n"
+    "folder that cannot be created.\n";
 
 constexpr std::string_view kUsageHint =
     "Usage: morvane-convert [--quiet] INPUT.rc OUTPUT_DIR\n"
@@ -73,7 +79,7 @@ std::vector<std::string> ArgumentsFromCommandLine(int argc, const char* const* a
 }
 
 // The options of the front end that take a value.
-enum class ValueOption { None, Include, Define, Undefine, CodePage, Language };
+enum class ValueOption { None, Include, Define, Undefine, CodePage, Language, Menu, Name };
 
 struct ValueOptionName {
     std::string_view name;
@@ -82,7 +88,8 @@ struct ValueOptionName {
 
 constexpr ValueOptionName kValueOptions[] = {
     {"-I", ValueOption::Include},           {"-D", ValueOption::Define},           {"-U", ValueOption::Undefine},
-    {"--code-page", ValueOption::CodePage}, {"--language", ValueOption::Language},
+    {"--code-page", ValueOption::CodePage}, {"--language", ValueOption::Language}, {"--menu", ValueOption::Menu},
+    {"--name", ValueOption::Name},
 };
 
 // The option `argument` starts with, and the value joined to it, if any.
@@ -134,6 +141,15 @@ std::string TakeValue(CliRequest& request, ValueOption option, const std::string
     case ValueOption::Language:
         request.language = value;
         break;
+    case ValueOption::Menu:
+        request.menuName = value;
+        break;
+    case ValueOption::Name:
+        if (value.empty()) {
+            return "--name takes a name";
+        }
+        request.projectName = value;
+        break;
     case ValueOption::None:
         break;
     }
@@ -182,6 +198,9 @@ CliRequest ParseArguments(const std::vector<std::string>& arguments)
                                  !request.undefines.empty() || request.codePage != 0 || !request.language.empty();
     if (frontEndOptions && !request.faithful && !request.dumpRecords) {
         return Refused("-I, -D, -U, --code-page and --language go with --faithful or --dump-records");
+    }
+    if ((!request.menuName.empty() || !request.projectName.empty()) && !request.faithful) {
+        return Refused("--menu and --name go with --faithful");
     }
     if (request.dumpRecords) {
         if (request.faithful) {

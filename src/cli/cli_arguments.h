@@ -27,6 +27,8 @@ struct CliRequest {
     std::vector<std::string> undefines;    // -U NAME
     std::uint32_t codePage = 0;            // --code-page N; 0: not given
     std::string language;                  // --language LANG, as given
+    std::string menuName;                  // --menu NAME: the main window's menu
+    std::string projectName;               // --name NAME; empty: after the input file
     std::string inputPath;                 // UTF-8
     std::string outputDir;                 // UTF-8, as given
     std::string error;                     // what is wrong, for UsageError
@@ -36,9 +38,9 @@ struct CliRequest {
 std::vector<std::string> ArgumentsFromCommandLine(int argc, const char* const* argv);
 
 // Options may stand anywhere before "--"; "--help" and "--version" answer at
-// once, whatever follows them. The options of the front end (-I, -D, -U,
-// --code-page, --language) take their value in the next argument, or joined
-// ("-Iinclude", "--code-page=932").
+// once, whatever follows them. The options of the faithful conversion (-I,
+// -D, -U, --code-page, --language, --menu, --name) take their value in the
+// next argument, or joined ("-Iinclude", "--code-page=932").
 CliRequest ParseArguments(const std::vector<std::string>& arguments);
 
 std::string_view HelpText();

@@ -7,7 +7,6 @@
 
 #include "cli_host.h"
 #include "exit_status.h"
-#include "faithful/faithful_conversion.h"
 #include "output/disk_folder.h"
 #include "pipeline/convert_script_faithfully.h"
 #include "rc/disk_source_files.h"
@@ -31,14 +30,18 @@ std::optional<std::string> ReadScriptBytes(const CliRequest& request, rc::Source
     return bytes;
 }
 
-rc::FrontEndOptions FrontEndOptionsOf(const CliRequest& request)
+// The request as the command line fills it: the script's folder first for
+// headers, then the -I folders.
+FaithfulRequest FaithfulRequestOf(const CliRequest& request, std::optional<rc::LanguageId> language)
 {
-    rc::FrontEndOptions options;
-    options.includeDirs = request.includeDirs;
-    options.defines = request.defines;
-    options.undefines = request.undefines;
-    options.codePage = request.codePage;
-    return options;
+    FaithfulRequest faithful = FaithfulRequestFor(request.inputPath, request.projectName);
+    faithful.includeDirs.insert(faithful.includeDirs.end(), request.includeDirs.begin(), request.includeDirs.end());
+    faithful.defines = request.defines;
+    faithful.undefines = request.undefines;
+    faithful.codePage = request.codePage;
+    faithful.language = language;
+    faithful.menuName = request.menuName;
+    return faithful;
 }
 
 }  // namespace
@@ -50,8 +53,8 @@ int RunRecordsDump(const CliRequest& request)
     if (!bytes) {
         return kExitUsageOrInput;
     }
-    const rc::ScriptRecords records =
-        rc::ReadScriptRecords(request.inputPath, *bytes, FrontEndOptionsOf(request), files);
+    const rc::ScriptRecords records = rc::ReadScriptRecords(
+        request.inputPath, *bytes, FrontEndOptionsOf(FaithfulRequestOf(request, std::nullopt)), files);
     if (!request.quiet) {
         for (const rc::Diagnostic& diagnostic : records.diagnostics) {
             Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
@@ -65,7 +68,7 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
 {
     std::optional<rc::LanguageId> language;
     if (!request.language.empty()) {
-        language = faithful::ParseLanguage(request.language);
+        language = ParseLanguage(request.language);
         if (!language) {
             Print(stderr,
                   "morvane-convert: --language takes a number or PRIMARY,SUB, not '" + request.language + "'\n");
@@ -80,14 +83,29 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     }
 
     DiskFolder output("", outputFolder);
-    CliHost diagnostics(request.inputPath, outputFolder, request.quiet);
-    const FaithfulScriptConversion result = ConvertScriptFaithfully(
-        request.inputPath, *bytes, FrontEndOptionsOf(request), language, files, output, diagnostics);
+    const FaithfulConversion result =
+        ConvertScriptFaithfully(FaithfulRequestOf(request, language), *bytes, files, output);
+    if (result.outcome == FaithfulOutcome::NotAScript) {
+        Print(stderr, "morvane-convert: '" + request.inputPath + "' is not a resource script" +
+                          (result.firstError.empty() ? std::string(": no resource in it could be read")
+                                                     : ":\n" + result.firstError) +
+                          "\n");
+        return kExitUsageOrInput;
+    }
+    CliHost host(request.inputPath, outputFolder, request.quiet);
+    for (const FaithfulDiagnostic& diagnostic : result.diagnostics) {
+        host.SendDiagnostic(diagnostic.text + "\n");
+    }
+    if (result.outcome == FaithfulOutcome::NoDialogs) {
+        Print(stderr, "morvane-convert: '" + request.inputPath +
+                          "' has no DIALOG or DIALOGEX; only its other resources were converted\n");
+    }
     for (const std::string& failed : result.unwrittenFiles) {
         Print(stderr, "Unable to open output file " + failed + "\n");
     }
-    Print(stdout, "Done\n" + std::to_string(result.counts.dialogsConverted) + " dialogs converted\n");
-    return result.counts.failedFiles > 0 ? kExitSomeFilesFailed : kExitAllWritten;
+    Print(stdout, "Done\n" + std::to_string(result.dialogsConverted) + " dialogs converted\n");
+    // An error in the script makes the project suspect, as a failed file does.
+    return result.unwrittenFiles.empty() && !result.HasErrors() ? kExitAllWritten : kExitSomeFilesFailed;
 }
 
 }  // namespace morvane::cli

@@ -61,6 +61,24 @@ TEST_F(FaithfulCliTest, ConvertsWithDiagnosticsAsFileLine)
     EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
 }
 
+// #include <...> finds a header beside the script, as the resource compiler
+// does; --name names the project where the file name (res.rc) would not.
+TEST_F(FaithfulCliTest, HeadersBesideTheScriptAndTheProjectNamed)
+{
+    fs::create_directory(work.Path() / "src");
+    std::string script = kScript;
+    script.replace(script.find("\"resource.h\""), 12, "<ids.h>");
+    WriteWholeFile(work.Path() / "src" / "res.rc", script);
+    WriteWholeFile(work.Path() / "src" / "ids.h", "#define IDC_CUSTOM 1001\n");
+
+    const ProgramRun run = Run({"--faithful", "--quiet", "--name", "fceux", "src/res.rc", "out"});
+
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(fs::exists(work.Path() / "out" / "fceux.pro"));
+    EXPECT_TRUE(fs::exists(work.Path() / "out" / "fceux_conversion.json"));
+    EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
+}
+
 TEST_F(FaithfulCliTest, QuietKeepsOnlyTheSummary)
 {
     const ProgramRun run = Run({"--faithful", "--quiet", "-Iinc", "app.rc", "out"});
@@ -105,6 +123,8 @@ TEST_F(FaithfulCliTest, UsageErrors)
         {"--faithful", "--language", "Klingon", "app.rc", "out"},
         {"--faithful", "--dump-records", "app.rc"},
         {"--dump-records", "app.rc", "out"},
+        {"--name", "app", "app.rc", "out"},  // --name and --menu need --faithful
+        {"--faithful", "--name=", "app.rc", "out"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
@@ -114,6 +134,38 @@ TEST_F(FaithfulCliTest, UsageErrors)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("morvane-convert: ", 0), 0u) << run.err;
     }
+}
+
+// A binary file or an empty one is no resource script: nothing is written.
+TEST_F(FaithfulCliTest, AnInputWithNoResourceWritesNothing)
+{
+    WriteWholeFile(work.Path() / "binary.rc", std::string("\x7f"
+                                                          "ELF\x02\x01\x01\0\0\0\x03\0>\0",
+                                                          16));
+    WriteWholeFile(work.Path() / "empty.rc", "");
+    for (const char* input : {"binary.rc", "empty.rc"}) {
+        const ProgramRun run = Run({"--faithful", "--quiet", input, "out"});
+
+        EXPECT_EQ(run.exitStatus, 2) << input;
+        EXPECT_EQ(run.out, "") << input;
+        EXPECT_NE(run.err.find("is not a resource script"), std::string::npos) << run.err;
+        EXPECT_TRUE(fs::is_empty(work.Path() / "out")) << input;
+    }
+}
+
+TEST_F(FaithfulCliTest, NoDialogIsSaidAndAnErrorGivesStatusOne)
+{
+    WriteWholeFile(work.Path() / "strings.rc", "STRINGTABLE\nBEGIN\n    1, \"One\"\nEND\n");
+    const ProgramRun strings = Run({"--faithful", "--quiet", "strings.rc", "out"});
+    EXPECT_EQ(strings.exitStatus, 0);
+    EXPECT_NE(strings.err.find("has no DIALOG or DIALOGEX"), std::string::npos) << strings.err;
+    EXPECT_EQ(strings.out, "Done\n0 dialogs converted\n");
+
+    WriteWholeFile(work.Path() / "broken.rc", std::string(kScript) + "#error the end\n");
+    const ProgramRun broken = Run({"--faithful", "-I", "inc", "broken.rc", "out2"});
+    EXPECT_EQ(broken.exitStatus, 1);
+    EXPECT_NE(broken.err.find("broken.rc:11:"), std::string::npos) << broken.err;
+    EXPECT_EQ(broken.out, "Done\n1 dialogs converted\n");
 }
 
 TEST_F(FaithfulCliTest, AMissingScriptStopsBeforeWriting)

@@ -51,39 +51,25 @@ void MoveToFront(std::vector<const Resource*>& chosen, const Resource* first)
     }
 }
 
-// The menu the main window shows: the one --menu names, else IDR_MAINFRAME, else the first.
+// The main menu, with a word when --menu names none of the script's.
 const rc::Menu* MainMenu(const std::vector<const rc::Menu*>& menus, const ApplicationOptions& options,
                          std::vector<rc::Diagnostic>& diagnostics)
 {
-    if (!options.menuName.empty()) {
-        if (const rc::Menu* named = Named(menus, options.menuName)) {
-            return named;
-        }
+    if (!options.menuName.empty() && Named(menus, options.menuName) == nullptr) {
         diagnostics.push_back({rc::Severity::Warning, {}, "menu " + options.menuName + " is not in the script"});
     }
-    if (const rc::Menu* mainFrame = Named(menus, kMainFrame)) {
-        return mainFrame;
-    }
-    return menus.empty() ? nullptr : menus.front();
+    return MainMenuOf(menus, options.menuName);
 }
 
-rc::LanguageId PrimaryLanguageOf(const rc::ScriptRecords& records, const ApplicationOptions& options)
+// The picture copied for a resource of `type` named `name`, or null.
+const ResourcePicture* FindPicture(const ApplicationParts& parts, const std::string& type, const rc::NameOrId& name)
 {
-    if (options.primaryLanguage) {
-        return *options.primaryLanguage;
+    for (const ResourcePicture& picture : parts.pictures) {
+        if (picture.type == type && SameResourceName(picture.name, name)) {
+            return &picture;
+        }
     }
-    std::vector<const rc::Menu*> all;
-    for (const rc::Menu& menu : records.menus) {
-        all.push_back(&menu);
-    }
-    std::vector<rc::Diagnostic> ignored;
-    if (const rc::Menu* main = MainMenu(all, options, ignored)) {
-        return main->language;
-    }
-    if (!records.dialogs.empty()) {
-        return records.dialogs.front().language;
-    }
-    return records.strings.empty() ? rc::LanguageId{0} : records.strings.front().language;
+    return nullptr;
 }
 
 std::string SafeProjectName(const std::string& name)
@@ -189,7 +175,7 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
 {
     ApplicationParts parts;
     std::vector<rc::Diagnostic>& diagnostics = parts.diagnostics;
-    const rc::LanguageId primary = PrimaryLanguageOf(records, options);
+    const rc::LanguageId primary = ApplicationLanguage(records, options.primaryLanguage, options.menuName);
     const std::string project = SafeProjectName(options.projectName);
 
     std::vector<const rc::Menu*> menus = ChooseByLanguage(records.menus, primary, KeyOf<rc::Menu>);
@@ -375,37 +361,6 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
         parts.windowSetup = Braced(window);
     }
     return parts;
-}
-
-const std::vector<std::string>* FindControlItems(const ApplicationParts& parts, const rc::NameOrId& dialog,
-                                                 std::int32_t controlId)
-{
-    for (const ControlItems& items : parts.controlItems) {
-        if (items.controlId == controlId && SameResourceName(items.dialog, dialog)) {
-            return &items.items;
-        }
-    }
-    return nullptr;
-}
-
-const ResourcePicture* FindPicture(const ApplicationParts& parts, const std::string& type, const rc::NameOrId& name)
-{
-    for (const ResourcePicture& picture : parts.pictures) {
-        if (picture.type == type && SameResourceName(picture.name, name)) {
-            return &picture;
-        }
-    }
-    return nullptr;
-}
-
-const DialogMenu* FindDialogMenu(const ApplicationParts& parts, const rc::NameOrId& dialog)
-{
-    for (const DialogMenu& menu : parts.dialogMenus) {
-        if (SameResourceName(menu.dialog, dialog)) {
-            return &menu;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace morvane::appres

@@ -120,16 +120,4 @@ struct ApplicationParts {
 ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const ApplicationOptions& options,
                                        rc::SourceFiles& files);
 
-// The DLGINIT items of one control, or null when it has none. `dialog` is the
-// dialog's name as the records give it.
-const std::vector<std::string>* FindControlItems(const ApplicationParts& parts, const rc::NameOrId& dialog,
-                                                 std::int32_t controlId);
-
-// The picture copied for a resource of `type` ("ICON", "BITMAP", ...) named
-// `name` (as a control's text or a dialog's ICON gives it), or null.
-const ResourcePicture* FindPicture(const ApplicationParts& parts, const std::string& type, const rc::NameOrId& name);
-
-// The menu a dialog shows through its MENU statement, or null.
-const DialogMenu* FindDialogMenu(const ApplicationParts& parts, const rc::NameOrId& dialog);
-
 }  // namespace morvane::appres

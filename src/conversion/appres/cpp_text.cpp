@@ -1,5 +1,7 @@
 #include "appres/cpp_text.h"
 
+#include "rc/c_escape.h"
+
 namespace morvane::appres {
 
 namespace {
@@ -22,35 +24,18 @@ std::string CppStringLiteral(std::string_view utf8)
     char previous = 0;
     for (char ch : utf8) {
         const auto c = static_cast<unsigned char>(ch);
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '?':
+        if (const std::string_view escape = rc::CSimpleEscape(ch); !escape.empty()) {
+            out += escape;
+        } else if (ch == '?') {
             // "??x" would be a trigraph for older compilers.
             out += previous == '?' ? "\\?" : "?";
-            break;
-        default:
-            if (c < 0x20 || c >= 0x7f) {
-                out += '\\';
-                out += static_cast<char>('0' + ((c >> 6) & 7));
-                out += static_cast<char>('0' + ((c >> 3) & 7));
-                out += static_cast<char>('0' + (c & 7));
-            } else {
-                out += ch;
-            }
+        } else if (c < 0x20 || c >= 0x7f) {
+            out += '\\';
+            out += static_cast<char>('0' + ((c >> 6) & 7));
+            out += static_cast<char>('0' + ((c >> 3) & 7));
+            out += static_cast<char>('0' + (c & 7));
+        } else {
+            out += ch;
         }
         previous = ch;
     }

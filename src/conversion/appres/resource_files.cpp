@@ -4,6 +4,7 @@
 #include <set>
 
 #include "output/escape_xml_text.h"
+#include "rc/ascii_case.h"
 
 namespace morvane::appres {
 
@@ -17,16 +18,6 @@ std::string Slashes(std::string path)
         }
     }
     return path;
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
 }
 
 bool IsAbsolute(const std::string& path)
@@ -56,8 +47,8 @@ std::vector<std::string> Candidates(const std::string& written, const std::vecto
 {
     const std::string path = Slashes(written);
     std::vector<std::string> spellings = {path};
-    if (Lower(path) != path) {
-        spellings.push_back(Lower(path));
+    if (rc::AsciiLower(path) != path) {
+        spellings.push_back(rc::AsciiLower(path));
     }
     std::vector<std::string> candidates;
     auto add = [&candidates](const std::string& candidate) {
@@ -88,7 +79,7 @@ std::string UniqueName(const std::string& name, std::set<std::string>& taken)
     const auto dot = name.rfind('.');
     const std::string stem = dot == std::string::npos || dot < 4 ? name : name.substr(0, dot);
     const std::string extension = stem.size() == name.size() ? std::string() : name.substr(stem.size());
-    for (int n = 2; !taken.insert(Lower(unique)).second; ++n) {
+    for (int n = 2; !taken.insert(rc::AsciiLower(unique)).second; ++n) {
         unique = stem + "_" + std::to_string(n) + extension;
     }
     return unique;
@@ -140,7 +131,7 @@ CopiedResources CopyResourceFiles(const rc::ScriptRecords& records, const std::v
             }
         }
         if (copyName.empty()) {
-            if (missing.insert(Lower(Slashes(resource->path))).second) {
+            if (missing.insert(rc::AsciiLower(Slashes(resource->path))).second) {
                 diagnostics.push_back(
                     {rc::Severity::Warning, resource->where, "resource file not found: " + resource->path});
             }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "rc/ascii_case.h"
+
 namespace morvane::appres {
 
 namespace {
@@ -13,14 +15,6 @@ bool IsAsciiLetter(char c)
 bool IsAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-char Upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::vector<std::string> Words(std::string_view symbol)
@@ -41,7 +35,7 @@ std::vector<std::string> Words(std::string_view symbol)
 
 bool StartsWithId(const std::string& word)
 {
-    return word.size() >= 2 && Upper(word[0]) == 'I' && Upper(word[1]) == 'D';
+    return word.size() >= 2 && rc::AsciiUpper(word[0]) == 'I' && rc::AsciiUpper(word[1]) == 'D';
 }
 
 }  // namespace
@@ -77,7 +71,7 @@ std::string NameKey(const rc::NameOrId& name)
     }
     std::string key;
     for (char c : name.text) {
-        key += Upper(c);
+        key += rc::AsciiUpper(c);
     }
     return key;
 }
@@ -91,7 +85,7 @@ bool SameResourceName(const rc::NameOrId& a, const rc::NameOrId& b)
         return false;
     }
     for (std::size_t i = 0; i < a.text.size(); ++i) {
-        if (Upper(a.text[i]) != Upper(b.text[i])) {
+        if (rc::AsciiUpper(a.text[i]) != rc::AsciiUpper(b.text[i])) {
             return false;
         }
     }
@@ -126,9 +120,9 @@ std::string ActionName(std::string_view idSymbol, std::uint32_t id)
         for (char c : word) {
             hasLower = hasLower || (c >= 'a' && c <= 'z');
         }
-        name += Upper(word[0]);
+        name += rc::AsciiUpper(word[0]);
         for (std::size_t i = 1; i < word.size(); ++i) {
-            name += hasLower ? word[i] : Lower(word[i]);
+            name += hasLower ? word[i] : rc::AsciiLower(word[i]);
         }
     }
     return name;

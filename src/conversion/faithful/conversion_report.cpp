@@ -84,7 +84,7 @@ std::string JsonString(std::string_view text)
     return out;
 }
 
-ConversionReport::ConversionReport(const rc::ScriptRecords& records, OutputStream& out) : records_(records), out_(out)
+ConversionReport::ConversionReport(const rc::ScriptRecords& records, OutputStream* out) : records_(records), out_(out)
 {
     text_ += "{\n \"script\": ";
     AppendJson(text_, records_.files.empty() ? std::string_view() : std::string_view(records_.files[0]));
@@ -105,7 +105,9 @@ void ConversionReport::AppendWhere(const rc::SourceLocation& where)
 void ConversionReport::Flush(std::size_t atLeast)
 {
     if (!text_.empty() && text_.size() >= atLeast) {
-        out_.Write(text_);
+        if (out_ != nullptr) {
+            out_->Write(text_);
+        }
         text_.clear();
     }
 }
@@ -216,7 +218,9 @@ void ConversionReport::AddNote(const rc::Diagnostic& diagnostic)
     anyNote_ = true;
     AppendWhere(diagnostic.where);
     text_ += ", \"severity\": ";
-    text_ += diagnostic.severity == rc::Severity::Error ? "\"error\"" : "\"warning\"";
+    text_ += diagnostic.severity == rc::Severity::Error  ? "\"error\""
+             : diagnostic.severity == rc::Severity::Note ? "\"note\""
+                                                         : "\"warning\"";
     text_ += ", \"message\": ";
     AppendJson(text_, diagnostic.message);
     text_ += '}';

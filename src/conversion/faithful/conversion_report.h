@@ -17,8 +17,9 @@ namespace morvane::faithful {
 
 class ConversionReport {
 public:
-    // Writes the report to `out` in large pieces as it is added.
-    ConversionReport(const rc::ScriptRecords& records, OutputStream& out);
+    // Writes the report to `out` in large pieces as it is added; with no
+    // stream (a file that could not be opened) the pieces are dropped.
+    ConversionReport(const rc::ScriptRecords& records, OutputStream* out);
 
     // Every dialog comes before the first note.
     void AddDialog(const rc::Dialog& dialog, const DialogForm& form);
@@ -32,7 +33,7 @@ private:
     void Flush(std::size_t atLeast);
 
     const rc::ScriptRecords& records_;
-    OutputStream& out_;
+    OutputStream* out_;
     std::string text_;  // on its way to out_
     bool anyDialog_ = false;
     bool inNotes_ = false;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <map>
+#include <utility>
 
 #include "faithful/style_words.h"
 #include "output/escape_xml_name.h"
@@ -15,8 +15,6 @@ namespace {
 
 using namespace rc::style;
 
-// SS_REALSIZECONTROL: the icon is stretched to the control instead.
-constexpr std::uint32_t kSsRealSizeControl = 0x40;
 // The size Windows gives an icon static: the icon's, 32 x 32 at 96 DPI.
 constexpr int kIconSize = 32;
 // Faces that stand for the system's dialog font; Qt's own UI font is their
@@ -71,8 +69,7 @@ std::string FontValue(const rc::DialogFont& font)
     const bool systemFace = std::any_of(std::begin(kSystemFaces), std::end(kSystemFaces),
                                         [&](std::string_view face) { return SameFace(face, font.face); });
     if (!systemFace && !font.face.empty()) {
-        xml += StringValue(font.face, false).replace(0, 7, "<family>");
-        xml.replace(xml.size() - 9, 9, "</family>");
+        xml += "<family>" + EscapeXmlText(font.face) + "</family>";
     }
     xml += "<pointsize>" + std::to_string(font.pointSize == 0 ? 8 : font.pointSize) + "</pointsize>";
     if (font.weight >= 600) {
@@ -127,18 +124,46 @@ rc::Diagnostic Warning(const rc::SourceLocation& where, std::string message)
     return {rc::Severity::Warning, where, std::move(message)};
 }
 
+// A style no one would miss is a note; the others are warnings.
+rc::Diagnostic StyleNote(const UncarriedStyle& style, const rc::SourceLocation& where, std::string message)
+{
+    return {style.seen ? rc::Severity::Warning : rc::Severity::Note, where, std::move(message)};
+}
+
 std::string ControlLabel(const rc::DialogControl& c)
 {
     return c.className + " " + (c.idSymbol.empty() ? std::to_string(c.id) : c.idSymbol);
 }
 
-}  // namespace
+// What the steps of building one form share: the template, the widget
+// chosen for each control and its rectangle, and what the steps decide.
+struct FormBuild {
+    FormBuild(const rc::Dialog& d, const FormInputs& in) : dialog(d), inputs(in) {}
 
-DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
-{
+    const rc::Dialog& dialog;
+    const FormInputs& inputs;
     DialogForm form;
-    form.fileStem = inputs.fileStem;
-    form.className = inputs.className;
+    std::vector<WidgetChoice> choices;
+    std::vector<PixelRect> rects;  // absolute, in the dialog's client area
+    std::vector<int> mergedInto;   // an up-down merged into the edit before it: that edit
+    std::vector<int> absorbs;      // an edit that became a spin box: its up-down
+    std::vector<int> container;    // the group box or tab control a control lies in; -1: none
+    std::vector<int> widgetOf;     // a control's widget; -1: merged away
+    std::vector<std::string> widgetNames;
+    NameAllocator names;  // object names within the form
+    NameAllocator* projectClasses = nullptr;
+    std::map<std::string, std::string>* customClasses = nullptr;
+    NameAllocator localClasses;
+    std::map<std::string, std::string> localCustom;
+};
+
+// The form itself: its class, size in pixels and window buttons.
+void SizeForm(FormBuild& b)
+{
+    const rc::Dialog& dialog = b.dialog;
+    DialogForm& form = b.form;
+    form.fileStem = b.inputs.fileStem;
+    form.className = b.inputs.className;
     form.formClass = (dialog.style & kChild) ? "QWidget" : "QDialog";
     form.base = BaseUnitsOf(dialog.font);
     form.size = DialogUnitsToPixels(0, 0, dialog.width, dialog.height, form.base);
@@ -147,24 +172,27 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
     const bool captioned = !(dialog.style & kChild) && (dialog.style & kCaption) == kCaption;
     form.minimizeButton = captioned && (dialog.style & kMinimizeBox);
     form.maximizeButton = captioned && (dialog.style & kMaximizeBox);
+}
 
-    const std::size_t count = dialog.controls.size();
-    std::vector<WidgetChoice> choices;
-    std::vector<PixelRect> rects;  // absolute, in the dialog's client area
-    choices.reserve(count);
-    rects.reserve(count);
-    for (const rc::DialogControl& c : dialog.controls) {
-        choices.push_back(ChooseWidget(c));
-        PixelRect r = DialogUnitsToPixels(c.x, c.y, c.width, c.height, form.base);
-        const WidgetRole role = choices.back().role;
+// Each control's widget and its rectangle, with the sizes some controls give
+// themselves whatever the script says.
+void ChooseAndSizeWidgets(FormBuild& b)
+{
+    const BaseUnits& base = b.form.base;
+    b.choices.reserve(b.dialog.controls.size());
+    b.rects.reserve(b.dialog.controls.size());
+    for (const rc::DialogControl& c : b.dialog.controls) {
+        b.choices.push_back(ChooseWidget(c));
+        PixelRect r = DialogUnitsToPixels(c.x, c.y, c.width, c.height, base);
+        const WidgetRole role = b.choices.back().role;
         if (role == WidgetRole::DropDownCombo) {
             // Closed, a drop-down combo box is as high as its font needs (the
             // item height, font + 2, and the frame, 6); the script's height is
             // that of the open list.
-            r.height = form.base.y + 8;
+            r.height = base.y + 8;
         } else if (role == WidgetRole::DropDownComboEx) {
             // ComboBoxEx32 adds 3 pixels to the item height of its combo box.
-            r.height = form.base.y + 9;
+            r.height = base.y + 9;
         } else if (role == WidgetRole::EtchedLine) {
             // An etched line is two pixels thick; its edge adds one pixel at
             // each end, as the static control sizes itself.
@@ -176,249 +204,316 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
                 r.height += 2;
             }
         } else if (role == WidgetRole::Icon && !(c.style & (kSsCenterImage | kSsRealSizeControl))) {
+            // SS_REALSIZECONTROL stretches the icon to the control instead.
             r.width = kIconSize;
             r.height = kIconSize;
         }
-        rects.push_back(r);
+        b.rects.push_back(r);
     }
+}
 
-    // An up-down attached to the edit before it becomes one spin box with it.
-    // Aligned to the edit, the up-down takes the edit's right (or left) part,
-    // overlapping its border, so both together are 2 pixels narrower.
-    std::vector<int> mergedInto(count, -1);
-    std::vector<int> absorbs(count, -1);
+// An up-down attached to the edit before it becomes one spin box with it.
+// Aligned to the edit, the up-down takes the edit's right (or left) part,
+// overlapping its border, so both together are 2 pixels narrower.
+void MergeSpinBoxes(FormBuild& b)
+{
+    const std::size_t count = b.dialog.controls.size();
+    b.mergedInto.assign(count, -1);
+    b.absorbs.assign(count, -1);
     for (std::size_t i = 1; i < count; ++i) {
-        const rc::DialogControl& c = dialog.controls[i];
-        if (choices[i].role == WidgetRole::UpDown && (c.style & kUdsAutoBuddy) &&
-            choices[i - 1].role == WidgetRole::Edit && mergedInto[i - 1] < 0) {
-            mergedInto[i] = static_cast<int>(i - 1);
-            absorbs[i - 1] = static_cast<int>(i);
-            WidgetChoice spin = choices[i];
-            spin.properties = SpinProperties(choices[i - 1].properties, choices[i].properties);
-            spin.takesFocus = true;
-            choices[i - 1] = spin;
-            if (c.style & (kUdsAlignRight | kUdsAlignLeft)) {
-                rects[i - 1].width -= 2;
-                if (c.style & kUdsAlignLeft) {
-                    rects[i - 1].x += 2;
-                }
-            } else {
-                rects[i - 1] = Union(rects[i - 1], rects[i]);
-            }
-        }
-    }
-
-    // Each control lies in the smallest group box or tab control that holds
-    // its whole rectangle.
-    std::vector<int> container(count, -1);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (mergedInto[i] >= 0) {
+        const rc::DialogControl& c = b.dialog.controls[i];
+        if (b.choices[i].role != WidgetRole::UpDown || !(c.style & kUdsAutoBuddy) ||
+            b.choices[i - 1].role != WidgetRole::Edit || b.mergedInto[i - 1] >= 0) {
             continue;
         }
-        const DluRect inner = DluOf(dialog.controls[i]);
+        b.mergedInto[i] = static_cast<int>(i - 1);
+        b.absorbs[i - 1] = static_cast<int>(i);
+        WidgetChoice spin = b.choices[i];
+        spin.properties = SpinProperties(b.choices[i - 1].properties, b.choices[i].properties);
+        spin.takesFocus = true;
+        b.choices[i - 1] = spin;
+        if (c.style & (kUdsAlignRight | kUdsAlignLeft)) {
+            b.rects[i - 1].width -= 2;
+            if (c.style & kUdsAlignLeft) {
+                b.rects[i - 1].x += 2;
+            }
+        } else {
+            b.rects[i - 1] = Union(b.rects[i - 1], b.rects[i]);
+        }
+    }
+}
+
+// Each control lies in the smallest group box or tab control that holds its
+// whole rectangle.
+void FindContainers(FormBuild& b)
+{
+    const std::vector<rc::DialogControl>& controls = b.dialog.controls;
+    const std::size_t count = controls.size();
+    b.container.assign(count, -1);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (b.mergedInto[i] >= 0) {
+            continue;
+        }
+        const DluRect inner = DluOf(controls[i]);
         long long best = -1;
         for (std::size_t k = 0; k < count; ++k) {
-            const WidgetRole role = choices[k].role;
-            if (k == i || mergedInto[k] >= 0 || (role != WidgetRole::GroupBox && role != WidgetRole::TabControl)) {
+            const WidgetRole role = b.choices[k].role;
+            if (k == i || b.mergedInto[k] >= 0 || (role != WidgetRole::GroupBox && role != WidgetRole::TabControl)) {
                 continue;
             }
-            const DluRect outer = DluOf(dialog.controls[k]);
+            const DluRect outer = DluOf(controls[k]);
             const bool larger = outer.Area() > inner.Area() || (outer.Area() == inner.Area() && k < i);
             if (!larger || !outer.Contains(inner) || outer.Area() == 0) {
                 continue;
             }
-            if (best < 0 || outer.Area() < DluOf(dialog.controls[best]).Area()) {
+            if (best < 0 || outer.Area() < DluOf(controls[best]).Area()) {
                 best = static_cast<long long>(k);
             }
         }
-        container[i] = static_cast<int>(best);
+        b.container[i] = static_cast<int>(best);
     }
+}
 
-    NameAllocator localClasses;
-    std::map<std::string, std::string> localCustom;
-    NameAllocator& projectClasses = inputs.projectClasses != nullptr ? *inputs.projectClasses : localClasses;
-    std::map<std::string, std::string>& customClasses =
-        inputs.customClasses != nullptr ? *inputs.customClasses : localCustom;
-
-    // Names: unique symbolic ids first, Designer's names for the rest.
-    NameAllocator names;
-    names.Reserve(form.className);
+// Unique symbolic ids name their widgets; the others get Designer's names as
+// they are placed.
+void NameSymbolicWidgets(FormBuild& b)
+{
+    const std::vector<rc::DialogControl>& controls = b.dialog.controls;
+    b.names.Reserve(b.form.className);
     std::map<std::string, int> symbolUses;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (mergedInto[i] < 0) {
-            ++symbolUses[dialog.controls[i].idSymbol];
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (b.mergedInto[i] < 0) {
+            ++symbolUses[controls[i].idSymbol];
         }
     }
-    std::vector<std::string> widgetNames(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string& symbol = dialog.controls[i].idSymbol;
-        if (mergedInto[i] < 0 && symbolUses[symbol] == 1) {
-            widgetNames[i] = names.TakeExact(symbol);
+    b.widgetNames.assign(controls.size(), std::string());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const std::string& symbol = controls[i].idSymbol;
+        if (b.mergedInto[i] < 0 && symbolUses[symbol] == 1) {
+            b.widgetNames[i] = b.names.TakeExact(symbol);
         }
     }
+}
 
-    // Widgets in tree order: each container's children right after it.
+// A window class with no Qt counterpart becomes a promoted widget, its class
+// named once for the project.
+void ResolveCustomClass(FormBuild& b, const rc::DialogControl& c, WidgetChoice& choice)
+{
+    if (choice.qtClass.empty()) {
+        std::string& cls = (*b.customClasses)[c.className];
+        if (cls.empty()) {
+            cls = CustomClassName(c.className, *b.projectClasses);
+        }
+        choice.qtClass = cls;
+        b.form.diagnostics.push_back(
+            Warning(c.where, "window class \"" + c.className + "\" has no Qt counterpart; promoted QWidget " + cls));
+    }
+    std::vector<CustomWidget>& custom = b.form.customWidgets;
+    if (!choice.extends.empty() && std::none_of(custom.begin(), custom.end(), [&](const CustomWidget& cw) {
+            return cw.className == choice.qtClass;
+        })) {
+        std::string header = choice.qtClass + ".h";
+        std::transform(header.begin(), header.end(), header.begin(),
+                       [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
+        custom.push_back({choice.qtClass, choice.extends, header});
+    }
+}
+
+// The control's rectangle relative to its parent widget. A tab page starts
+// where the tab control's display area does: below the row of tabs (font
+// height, the selected tab's 2 pixels and 2 x 3 of padding) and inside the
+// 2-pixel border.
+PixelRect RelativeRect(const FormBuild& b, int controlIndex, int parentWidget)
+{
+    PixelRect r = b.rects[controlIndex];
+    if (parentWidget < 0) {
+        return r;
+    }
+    const FormWidget& parent = b.form.widgets[parentWidget];
+    const int containerControl = parent.isTabPage ? b.form.widgets[parent.parent].control : parent.control;
+    r.x -= b.rects[containerControl].x;
+    r.y -= b.rects[containerControl].y;
+    if (parent.isTabPage) {
+        r.x -= 2;
+        r.y -= b.form.base.y + 10;
+    }
+    return r;
+}
+
+// The picture an icon or bitmap static shows, from the form's resource file.
+void AddPicture(FormBuild& b, const rc::DialogControl& c, int controlIndex, FormWidget& w)
+{
+    const FormInputs& inputs = b.inputs;
+    const std::string picture = controlIndex < static_cast<int>(inputs.controlPictures.size())
+                                    ? inputs.controlPictures[controlIndex]
+                                    : std::string();
+    if (picture.empty() && !c.text.symbol.empty() && c.text.symbol != "\"\"") {
+        b.form.diagnostics.push_back(
+            Warning(c.where, ControlLabel(c) + ": the picture " + c.text.symbol + " is not carried over (not found)"));
+    } else if (!picture.empty()) {
+        w.properties.push_back({"pixmap", "<pixmap resource=\"" + EscapeXmlName(inputs.resourceFile) + "\">" +
+                                              EscapeXmlText(picture) + "</pixmap>"});
+        std::vector<std::string>& files = b.form.resourceFiles;
+        if (std::find(files.begin(), files.end(), inputs.resourceFile) == files.end()) {
+            files.push_back(inputs.resourceFile);
+        }
+    }
+}
+
+// The widget's properties from the control's text, styles, items and picture;
+// what it cannot show is reported where the control stands.
+void AddControlProperties(FormBuild& b, const rc::DialogControl& c, int controlIndex, const WidgetChoice& choice,
+                          FormWidget& w)
+{
+    if (!choice.textProperty.empty() && !c.text.isNumber && !c.text.text.empty()) {
+        w.properties.push_back({choice.textProperty, StringValue(c.text.text)});
+    } else if (choice.textProperty.empty() && !c.text.isNumber && !c.text.text.empty() &&
+               choice.role != WidgetRole::Icon && choice.role != WidgetRole::Picture) {
+        // Windows keeps such a text without showing it (the editor's "List1").
+        b.form.diagnostics.push_back(
+            Warning(c.where, ControlLabel(c) + ": the window text \"" + c.text.text + "\" is not carried over"));
+    }
+    w.properties.insert(w.properties.end(), choice.properties.begin(), choice.properties.end());
+    if (!(c.style & kVisible)) {
+        w.properties.push_back({"visible", BoolValue(false)});
+    }
+    if (controlIndex < static_cast<int>(b.inputs.controlItems.size())) {
+        w.items = b.inputs.controlItems[controlIndex];
+    }
+    if (choice.role == WidgetRole::Icon || choice.role == WidgetRole::Picture) {
+        AddPicture(b, c, controlIndex, w);
+    }
+    for (const std::string& what : choice.notCarried) {
+        b.form.diagnostics.push_back(Warning(c.where, ControlLabel(c) + ": " + what + " is not carried over"));
+    }
+    for (const UncarriedStyle& style : ControlStylesNotCarried(c)) {
+        b.form.diagnostics.push_back(
+            StyleNote(style, c.where, ControlLabel(c) + ": style " + style.word + " is not carried over"));
+    }
+}
+
+// Places one control's widget under `parentWidget`, then the controls lying
+// in it: a tab control holds them on its one page.
+void PlaceWidget(FormBuild& b, const std::vector<std::vector<int>>& children, int controlIndex, int parentWidget)
+{
+    const rc::DialogControl& c = b.dialog.controls[controlIndex];
+    WidgetChoice& choice = b.choices[controlIndex];
+    FormWidget w;
+    w.control = controlIndex;
+    w.alsoControl = b.absorbs[controlIndex];
+    w.parent = parentWidget;
+    ResolveCustomClass(b, c, choice);
+    w.qtClass = choice.qtClass;
+    if (b.widgetNames[controlIndex].empty()) {
+        b.widgetNames[controlIndex] = b.names.TakeNumbered(choice.namePrefix);
+    }
+    w.name = b.widgetNames[controlIndex];
+    w.rect = RelativeRect(b, controlIndex, parentWidget);
+    AddControlProperties(b, c, controlIndex, choice, w);
+    const int self = static_cast<int>(b.form.widgets.size());
+    b.widgetOf[controlIndex] = self;
+    b.form.widgets.push_back(std::move(w));
+    const std::vector<int>& inside = children[controlIndex];
+    if (inside.empty()) {
+        return;
+    }
+    int holder = self;
+    if (choice.role == WidgetRole::TabControl) {
+        FormWidget page;
+        page.qtClass = "QWidget";
+        page.name = b.names.TakeNumbered("tab");
+        page.parent = self;
+        page.isTabPage = true;
+        page.tabTitle = "Page 1";
+        holder = static_cast<int>(b.form.widgets.size());
+        b.form.widgets.push_back(std::move(page));
+    }
+    for (int child : inside) {
+        PlaceWidget(b, children, child, holder);
+    }
+}
+
+// Widgets in tree order: each container's children right after it.
+void PlaceWidgets(FormBuild& b)
+{
+    const std::size_t count = b.dialog.controls.size();
     std::vector<std::vector<int>> children(count + 1);
     for (std::size_t i = 0; i < count; ++i) {
-        if (mergedInto[i] < 0) {
-            children[container[i] < 0 ? count : static_cast<std::size_t>(container[i])].push_back(static_cast<int>(i));
+        if (b.mergedInto[i] < 0) {
+            const int holder = b.container[i];
+            children[holder < 0 ? count : static_cast<std::size_t>(holder)].push_back(static_cast<int>(i));
         }
     }
-    std::vector<int> widgetOf(count, -1);
-    std::function<void(int, int)> place = [&](int controlIndex, int parentWidget) {
-        const rc::DialogControl& c = dialog.controls[controlIndex];
-        WidgetChoice& choice = choices[controlIndex];
-        FormWidget w;
-        w.control = controlIndex;
-        w.alsoControl = absorbs[controlIndex];
-        w.parent = parentWidget;
-        if (choice.qtClass.empty()) {
-            std::string& cls = customClasses[c.className];
-            if (cls.empty()) {
-                cls = CustomClassName(c.className, projectClasses);
-            }
-            choice.qtClass = cls;
-            form.diagnostics.push_back(Warning(
-                c.where, "window class \"" + c.className + "\" has no Qt counterpart; promoted QWidget " + cls));
-        }
-        if (!choice.extends.empty() &&
-            std::none_of(form.customWidgets.begin(), form.customWidgets.end(),
-                         [&](const CustomWidget& cw) { return cw.className == choice.qtClass; })) {
-            std::string header = choice.qtClass + ".h";
-            std::transform(header.begin(), header.end(), header.begin(),
-                           [](char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); });
-            form.customWidgets.push_back({choice.qtClass, choice.extends, header});
-        }
-        w.qtClass = choice.qtClass;
-        if (widgetNames[controlIndex].empty()) {
-            widgetNames[controlIndex] = names.TakeNumbered(choice.namePrefix);
-        }
-        w.name = widgetNames[controlIndex];
-        PixelRect r = rects[controlIndex];
-        if (parentWidget >= 0) {
-            // Relative to the container. A tab page starts where the tab
-            // control's display area does: below the row of tabs (font
-            // height, the selected tab's 2 pixels and 2 x 3 of padding) and
-            // inside the 2-pixel border.
-            const FormWidget& parent = form.widgets[parentWidget];
-            const int containerControl = parent.isTabPage ? form.widgets[parent.parent].control : parent.control;
-            r.x -= rects[containerControl].x;
-            r.y -= rects[containerControl].y;
-            if (parent.isTabPage) {
-                r.x -= 2;
-                r.y -= form.base.y + 10;
-            }
-        }
-        w.rect = r;
-        if (!choice.textProperty.empty() && !c.text.isNumber && !c.text.text.empty()) {
-            w.properties.push_back({choice.textProperty, StringValue(c.text.text)});
-        } else if (choice.textProperty.empty() && !c.text.isNumber && !c.text.text.empty() &&
-                   choice.role != WidgetRole::Icon && choice.role != WidgetRole::Picture) {
-            // Windows keeps such a text without showing it (the editor's "List1").
-            form.diagnostics.push_back(
-                Warning(c.where, ControlLabel(c) + ": the window text \"" + c.text.text + "\" is not carried over"));
-        }
-        w.properties.insert(w.properties.end(), choice.properties.begin(), choice.properties.end());
-        if (!(c.style & kVisible)) {
-            w.properties.push_back({"visible", BoolValue(false)});
-        }
-        if (controlIndex < static_cast<int>(inputs.controlItems.size())) {
-            w.items = inputs.controlItems[controlIndex];
-        }
-        if (choice.role == WidgetRole::Icon || choice.role == WidgetRole::Picture) {
-            const std::string picture = controlIndex < static_cast<int>(inputs.controlPictures.size())
-                                            ? inputs.controlPictures[controlIndex]
-                                            : std::string();
-            if (picture.empty() && !c.text.symbol.empty() && c.text.symbol != "\"\"") {
-                form.diagnostics.push_back(Warning(
-                    c.where, ControlLabel(c) + ": the picture " + c.text.symbol + " is not carried over (not found)"));
-            } else if (!picture.empty()) {
-                w.properties.push_back({"pixmap", "<pixmap resource=\"" + EscapeXmlName(inputs.resourceFile) + "\">" +
-                                                      EscapeXmlText(picture) + "</pixmap>"});
-                if (std::find(form.resourceFiles.begin(), form.resourceFiles.end(), inputs.resourceFile) ==
-                    form.resourceFiles.end()) {
-                    form.resourceFiles.push_back(inputs.resourceFile);
-                }
-            }
-        }
-        for (const std::string& what : choice.notCarried) {
-            form.diagnostics.push_back(Warning(c.where, ControlLabel(c) + ": " + what + " is not carried over"));
-        }
-        for (const std::string& word : ControlStyleWordsNotCarried(c.styleText, c.exStyleText)) {
-            form.diagnostics.push_back(Warning(c.where, ControlLabel(c) + ": style " + word + " is not carried over"));
-        }
-        const int self = static_cast<int>(form.widgets.size());
-        widgetOf[controlIndex] = self;
-        form.widgets.push_back(std::move(w));
-        const std::vector<int>& inside = children[controlIndex];
-        if (inside.empty()) {
-            return;
-        }
-        int holder = self;
-        if (choice.role == WidgetRole::TabControl) {
-            FormWidget page;
-            page.qtClass = "QWidget";
-            page.name = names.TakeNumbered("tab");
-            page.parent = self;
-            page.isTabPage = true;
-            page.tabTitle = "Page 1";
-            holder = static_cast<int>(form.widgets.size());
-            form.widgets.push_back(std::move(page));
-        }
-        for (int child : inside) {
-            place(child, holder);
-        }
-    };
+    b.widgetOf.assign(count, -1);
     for (int top : children[count]) {
-        place(top, -1);
+        PlaceWidget(b, children, top, -1);
     }
+}
 
-    // Radio buttons: WS_GROUP starts a group, as the dialog manager groups them.
+// Radio buttons: WS_GROUP starts a group, as the dialog manager groups them.
+void GroupRadioButtons(FormBuild& b)
+{
     std::vector<std::vector<int>> radioGroups;
     bool groupOpen = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (dialog.controls[i].style & kGroup) {
+    for (std::size_t i = 0; i < b.dialog.controls.size(); ++i) {
+        if (b.dialog.controls[i].style & kGroup) {
             groupOpen = false;
         }
-        if (choices[i].role != WidgetRole::Radio || widgetOf[i] < 0) {
+        if (b.choices[i].role != WidgetRole::Radio || b.widgetOf[i] < 0) {
             continue;
         }
         if (!groupOpen) {
             radioGroups.emplace_back();
             groupOpen = true;
         }
-        radioGroups.back().push_back(widgetOf[i]);
+        radioGroups.back().push_back(b.widgetOf[i]);
     }
     for (const std::vector<int>& group : radioGroups) {
-        const std::string groupName = names.TakeNumbered("buttonGroup");
-        form.buttonGroups.push_back(groupName);
+        const std::string groupName = b.names.TakeNumbered("buttonGroup");
+        b.form.buttonGroups.push_back(groupName);
         for (int w : group) {
-            form.widgets[w].buttonGroup = groupName;
+            b.form.widgets[w].buttonGroup = groupName;
         }
     }
+}
 
-    // A label's mnemonic moves the focus to the next control that Tab stops at.
-    auto focusTarget = [&](std::size_t i) { return choices[i].takesFocus && (dialog.controls[i].style & kTabStop); };
+bool IsFocusTarget(const FormBuild& b, std::size_t i)
+{
+    return b.choices[i].takesFocus && (b.dialog.controls[i].style & kTabStop);
+}
+
+// A label's mnemonic moves the focus to the next control that Tab stops at;
+// Tab goes through those controls in the template's order.
+void SetBuddiesAndTabOrder(FormBuild& b)
+{
+    const std::size_t count = b.dialog.controls.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const rc::DialogControl& c = dialog.controls[i];
-        if (choices[i].role != WidgetRole::TextLabel || widgetOf[i] < 0 || (c.style & kSsNoPrefix) ||
+        const rc::DialogControl& c = b.dialog.controls[i];
+        if (b.choices[i].role != WidgetRole::TextLabel || b.widgetOf[i] < 0 || (c.style & kSsNoPrefix) ||
             !HasMnemonic(c.text.text)) {
             continue;
         }
         for (std::size_t k = i + 1; k < count; ++k) {
-            if (mergedInto[k] < 0 && focusTarget(k)) {
-                form.widgets[widgetOf[i]].properties.push_back({"buddy", CStringValue(form.widgets[widgetOf[k]].name)});
+            if (b.mergedInto[k] < 0 && IsFocusTarget(b, k)) {
+                b.form.widgets[b.widgetOf[i]].properties.push_back(
+                    {"buddy", CStringValue(b.form.widgets[b.widgetOf[k]].name)});
                 break;
             }
         }
     }
-
     for (std::size_t i = 0; i < count; ++i) {
-        if (widgetOf[i] >= 0 && focusTarget(i)) {
-            form.tabStops.push_back(form.widgets[widgetOf[i]].name);
+        if (b.widgetOf[i] >= 0 && IsFocusTarget(b, i)) {
+            b.form.tabStops.push_back(b.form.widgets[b.widgetOf[i]].name);
         }
     }
+}
 
+// The form's own properties after its geometry: title, font, a fixed size
+// without WS_THICKFRAME; the dialog's styles not carried over are reported.
+void SetFormProperties(FormBuild& b)
+{
+    const rc::Dialog& dialog = b.dialog;
+    DialogForm& form = b.form;
     if (dialog.captionGiven || !dialog.caption.empty()) {
         form.properties.push_back({"windowTitle", StringValue(dialog.caption)});
     }
@@ -429,14 +524,32 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
         form.properties.push_back({"minimumSize", SizeValue(form.size.width, form.size.height)});
         form.properties.push_back({"maximumSize", SizeValue(form.size.width, form.size.height)});
     }
-    for (const std::string& word : DialogStyleWordsNotCarried(dialog.styleText, std::string_view())) {
-        form.diagnostics.push_back(Warning(dialog.where, "style " + word + " is not carried over"));
+    for (const UncarriedStyle& style : DialogStylesNotCarried(dialog)) {
+        form.diagnostics.push_back(StyleNote(style, dialog.where, "style " + style.word + " is not carried over"));
     }
     if (!dialog.windowClass.symbol.empty()) {
         form.diagnostics.push_back(
             Warning(dialog.where, "CLASS " + dialog.windowClass.symbol + " is not carried over"));
     }
-    return form;
+}
+
+}  // namespace
+
+DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
+{
+    FormBuild build(dialog, inputs);
+    build.projectClasses = inputs.projectClasses != nullptr ? inputs.projectClasses : &build.localClasses;
+    build.customClasses = inputs.customClasses != nullptr ? inputs.customClasses : &build.localCustom;
+    SizeForm(build);
+    ChooseAndSizeWidgets(build);
+    MergeSpinBoxes(build);
+    FindContainers(build);
+    NameSymbolicWidgets(build);
+    PlaceWidgets(build);
+    GroupRadioButtons(build);
+    SetBuddiesAndTabOrder(build);
+    SetFormProperties(build);
+    return std::move(build.form);
 }
 
 }  // namespace morvane::faithful

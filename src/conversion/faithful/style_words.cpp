@@ -2,224 +2,186 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <span>
+
+#include "faithful/widget_choice.h"
+#include "rc/expression.h"
+#include "rc/window_styles.h"
+#include "rc/windows_headers.h"
 
 namespace morvane::faithful {
 namespace {
 
-// Words the widget mapping reads, or whose behaviour is Qt's own default
-// (notifications become signals, strings are what items hold).
-constexpr std::string_view kControlWords[] = {
-    "WS_CHILD",
-    "WS_CHILDWINDOW",
-    "WS_VISIBLE",
-    "WS_DISABLED",
-    "WS_TABSTOP",
-    "WS_GROUP",
-    "WS_BORDER",
-    "WS_VSCROLL",
-    "WS_HSCROLL",
-    "WS_CLIPSIBLINGS",
-    "WS_CLIPCHILDREN",
-    "WS_EX_CLIENTEDGE",
-    "WS_EX_STATICEDGE",
-    "WS_EX_NOPARENTNOTIFY",
-    // Buttons
-    "BS_PUSHBUTTON",
-    "BS_DEFPUSHBUTTON",
-    "BS_CHECKBOX",
-    "BS_AUTOCHECKBOX",
-    "BS_RADIOBUTTON",
-    "BS_3STATE",
-    "BS_AUTO3STATE",
-    "BS_GROUPBOX",
-    "BS_USERBUTTON",
-    "BS_AUTORADIOBUTTON",
-    "BS_PUSHBOX",
-    "BS_OWNERDRAW",
-    "BS_SPLITBUTTON",
-    "BS_DEFSPLITBUTTON",
-    "BS_COMMANDLINK",
-    "BS_DEFCOMMANDLINK",
-    "BS_TEXT",
-    "BS_FLAT",
-    "BS_PUSHLIKE",
-    "BS_LEFTTEXT",
-    "BS_RIGHTBUTTON",
-    "BS_NOTIFY",
-    "BS_ICON",
-    "BS_BITMAP",
-    // Statics
-    "SS_LEFT",
-    "SS_CENTER",
-    "SS_RIGHT",
-    "SS_SIMPLE",
-    "SS_LEFTNOWORDWRAP",
-    "SS_ICON",
-    "SS_BITMAP",
-    "SS_ENHMETAFILE",
-    "SS_ETCHEDHORZ",
-    "SS_ETCHEDVERT",
-    "SS_ETCHEDFRAME",
-    "SS_BLACKRECT",
-    "SS_GRAYRECT",
-    "SS_WHITERECT",
-    "SS_BLACKFRAME",
-    "SS_GRAYFRAME",
-    "SS_WHITEFRAME",
-    "SS_SUNKEN",
-    "SS_NOPREFIX",
-    "SS_CENTERIMAGE",
-    "SS_NOTIFY",
-    "SS_REALSIZEIMAGE",
-    "SS_REALSIZECONTROL",
-    "SS_USERITEM",
-    "SS_OWNERDRAW",
-    // Edits
-    "ES_LEFT",
-    "ES_CENTER",
-    "ES_RIGHT",
-    "ES_MULTILINE",
-    "ES_PASSWORD",
-    "ES_READONLY",
-    "ES_AUTOHSCROLL",
-    "ES_AUTOVSCROLL",
-    "ES_WANTRETURN",
-    "ES_NOHIDESEL",
-    // Combo boxes, list boxes, scroll bars
-    "CBS_SIMPLE",
-    "CBS_DROPDOWN",
-    "CBS_DROPDOWNLIST",
-    "CBS_AUTOHSCROLL",
-    "CBS_HASSTRINGS",
-    "CBS_NOINTEGRALHEIGHT",
-    "CBS_DISABLENOSCROLL",
-    "LBS_NOTIFY",
-    "LBS_SORT",
-    "LBS_MULTIPLESEL",
-    "LBS_EXTENDEDSEL",
-    "LBS_NOSEL",
-    "LBS_HASSTRINGS",
-    "LBS_MULTICOLUMN",
-    "LBS_NOINTEGRALHEIGHT",
-    "LBS_DISABLENOSCROLL",
-    "LBS_STANDARD",
-    "SBS_HORZ",
-    "SBS_VERT",
-    "SBS_SIZEBOX",
-    "SBS_SIZEGRIP",
-    // Common controls
-    "TBS_AUTOTICKS",
-    "TBS_VERT",
-    "TBS_HORZ",
-    "TBS_TOP",
-    "TBS_BOTTOM",
-    "TBS_LEFT",
-    "TBS_RIGHT",
-    "TBS_BOTH",
-    "TBS_NOTICKS",
-    "UDS_AUTOBUDDY",
-    "UDS_ALIGNRIGHT",
-    "UDS_ALIGNLEFT",
-    "UDS_WRAP",
-    "UDS_SETBUDDYINT",
-    "UDS_ARROWKEYS",
-    "PBS_VERTICAL",
-    "PBS_SMOOTH",
-    "LVS_REPORT",
-    "LVS_LIST",
-    "LVS_ICON",
-    "LVS_SMALLICON",
-    "LVS_SINGLESEL",
-    "LVS_NOCOLUMNHEADER",
-    "LVS_SHOWSELALWAYS",
-    "TVS_HASBUTTONS",
-    "TVS_HASLINES",
-    "TVS_LINESATROOT",
-    "TVS_SHOWSELALWAYS",
-    "DTS_UPDOWN",
-    "DTS_SHOWNONE",
-    "DTS_TIMEFORMAT",
-    "DTS_SHORTDATEFORMAT",
-    "DTS_LONGDATEFORMAT",
-    "DTS_SHORTDATECENTURYFORMAT",
+using namespace rc::style;
+
+// Words every control's widget carries, whatever its class.
+constexpr StyleWord kControlWords[] = {
+    {"WS_CHILD", kChild},
+    {"WS_CHILDWINDOW", kChild},
+    {"WS_VISIBLE", kVisible},
+    {"WS_DISABLED", kDisabled},
+    {"WS_TABSTOP", kTabStop},
+    {"WS_GROUP", kGroup},
+    {"WS_BORDER", kBorder},
+    {"WS_VSCROLL", kVScroll},
+    {"WS_HSCROLL", kHScroll},
+    {"WS_CLIPSIBLINGS", kClipSiblings},
+    {"WS_CLIPCHILDREN", kClipChildren},
+};
+constexpr StyleWord kControlExWords[] = {
+    {"WS_EX_CLIENTEDGE", kExClientEdge},
+    {"WS_EX_STATICEDGE", kExStaticEdge},
+    {"WS_EX_NOPARENTNOTIFY", kExNoParentNotify},
 };
 
 // Words of a dialog's style the form or the dialog class carries, or that
 // Qt's windows do anyway.
-constexpr std::string_view kDialogWords[] = {
-    "WS_POPUP",
-    "WS_POPUPWINDOW",
-    "WS_CHILD",
-    "WS_CHILDWINDOW",
-    "WS_VISIBLE",
-    "WS_CAPTION",
-    "WS_SYSMENU",
-    "WS_MINIMIZEBOX",
-    "WS_MAXIMIZEBOX",
-    "WS_THICKFRAME",
-    "WS_SIZEBOX",
-    "WS_BORDER",
-    "WS_DLGFRAME",
-    "WS_CLIPCHILDREN",
-    "WS_CLIPSIBLINGS",
-    "WS_OVERLAPPED",
-    "DS_MODALFRAME",
-    "DS_SETFONT",
-    "DS_FIXEDSYS",
-    "DS_SHELLFONT",
-    "DS_3DLOOK",
-    "DS_CONTEXTHELP",
-    "DS_CENTER",
-    "DS_CONTROL",
-    "WS_EX_CONTEXTHELP",
-    "WS_EX_CONTROLPARENT",
-    "WS_EX_DLGMODALFRAME",
-    "WS_EX_NOPARENTNOTIFY",
-    "WS_EX_WINDOWEDGE",
+constexpr StyleWord kDialogWords[] = {
+    {"WS_POPUP", kPopup},
+    {"WS_POPUPWINDOW", kPopup | kBorder | kSysMenu},
+    {"WS_CHILD", kChild},
+    {"WS_CHILDWINDOW", kChild},
+    {"WS_VISIBLE", kVisible},
+    {"WS_CAPTION", kCaption},
+    {"WS_SYSMENU", kSysMenu},
+    {"WS_MINIMIZEBOX", kMinimizeBox},
+    {"WS_MAXIMIZEBOX", kMaximizeBox},
+    {"WS_THICKFRAME", kThickFrame},
+    {"WS_SIZEBOX", kThickFrame},
+    {"WS_BORDER", kBorder},
+    {"WS_DLGFRAME", kDlgFrame},
+    {"WS_CLIPCHILDREN", kClipChildren},
+    {"WS_CLIPSIBLINGS", kClipSiblings},
+    {"WS_OVERLAPPED", kOverlapped},
+    {"DS_MODALFRAME", kDsModalFrame},
+    {"DS_SETFONT", kDsSetFont},
+    {"DS_FIXEDSYS", kDsFixedSys},
+    {"DS_SHELLFONT", kDsShellFont},
+    {"DS_3DLOOK", kDs3dLook},
+    {"DS_CONTEXTHELP", kDsContextHelp},
+    {"DS_CENTER", kDsCenter},
+    {"DS_CONTROL", kDsControl},
+};
+constexpr StyleWord kDialogExWords[] = {
+    {"WS_EX_CONTEXTHELP", kExContextHelp},     {"WS_EX_CONTROLPARENT", kExControlParent},
+    {"WS_EX_DLGMODALFRAME", kExDlgModalFrame}, {"WS_EX_NOPARENTNOTIFY", kExNoParentNotify},
+    {"WS_EX_WINDOWEDGE", kExWindowEdge},
 };
 
-template <std::size_t N>
-std::vector<std::string> NotIn(const std::string_view (&carried)[N], std::initializer_list<std::string_view> texts)
+// Styles Qt has no use for that change nothing a user sees: they are noted,
+// not warned about.
+constexpr std::string_view kUnseenControlWords[] = {"WS_EX_TRANSPARENT", "LVS_SHAREIMAGELISTS"};
+constexpr std::string_view kUnseenDialogWords[] = {"DS_NOFAILCREATE", "DS_NOIDLEMSG", "DS_LOCALEDIT"};
+
+bool Lists(std::span<const StyleWord> words, std::string_view word)
+{
+    return std::any_of(words.begin(), words.end(), [&](const StyleWord& w) { return w.name == word; });
+}
+
+std::uint32_t BitsOf(std::span<const StyleWord> words)
+{
+    std::uint32_t bits = 0;
+    for (const StyleWord& w : words) {
+        bits |= w.value;
+    }
+    return bits;
+}
+
+// The bits of a word the Windows headers define; nothing for the script's own.
+std::optional<std::uint32_t> WindowsBits(std::string_view word)
+{
+    const std::string_view value = rc::WindowsHeaderValue(word);
+    const std::optional<std::uint64_t> bits = value.empty() ? std::nullopt : rc::ParseRcInteger(value);
+    return bits ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*bits)) : std::nullopt;
+}
+
+// The words of a style expression, in order, each once; numbers and NOT left out.
+std::vector<std::string> WordsOf(std::string_view text)
 {
     std::vector<std::string> words;
-    for (std::string_view text : texts) {
-        std::size_t i = 0;
-        while (i < text.size()) {
-            const unsigned char c = static_cast<unsigned char>(text[i]);
-            if (!std::isalnum(c) && c != '_') {
-                ++i;
-                continue;
-            }
-            std::size_t end = i;
-            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
-                ++end;
-            }
-            const std::string word(text.substr(i, end - i));
-            i = end;
-            if (std::isdigit(c)) {
-                continue;  // a number, such as 0x400L
-            }
-            if (word == "NOT" || word == "not" ||
-                std::find(std::begin(carried), std::end(carried), word) != std::end(carried) ||
-                std::find(words.begin(), words.end(), word) != words.end()) {
-                continue;
-            }
-            words.push_back(word);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!std::isalnum(c) && c != '_') {
+            ++i;
+            continue;
         }
+        std::size_t end = i;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
+            ++end;
+        }
+        std::string word(text.substr(i, end - i));
+        i = end;
+        if (std::isdigit(c) || word == "NOT" || word == "not" ||
+            std::find(words.begin(), words.end(), word) != words.end()) {
+            continue;
+        }
+        words.push_back(std::move(word));
     }
     return words;
 }
 
-}  // namespace
-
-std::vector<std::string> ControlStyleWordsNotCarried(std::string_view styleText, std::string_view exStyleText)
+// The words of one expression not carried over. `carriedByName` decides a
+// Windows word by its name; a word of the script's own (a macro) by the bits:
+// it is carried when every bit of `bits` that no Windows word of the
+// expression explains lies in `carriedBits`.
+template <typename CarriedByName>
+void AddNotCarried(std::string_view text, std::uint32_t bits, std::uint32_t carriedBits, CarriedByName carriedByName,
+                   std::vector<std::string>& out)
 {
-    return NotIn(kControlWords, {styleText, exStyleText});
+    std::vector<std::string> words;
+    std::uint32_t unexplained = bits & ~carriedBits;
+    for (std::string& word : WordsOf(text)) {
+        if (const std::optional<std::uint32_t> known = WindowsBits(word)) {
+            unexplained &= ~*known;
+        }
+        if (!carriedByName(word) && std::find(out.begin(), out.end(), word) == out.end()) {
+            words.push_back(std::move(word));
+        }
+    }
+    for (std::string& word : words) {
+        const bool scriptsOwn = rc::WindowsHeaderValue(word).empty();
+        if (!scriptsOwn || unexplained != 0) {
+            out.push_back(std::move(word));
+        }
+    }
 }
 
-std::vector<std::string> DialogStyleWordsNotCarried(std::string_view styleText, std::string_view exStyleText)
+std::vector<UncarriedStyle> Marked(std::vector<std::string> words, std::span<const std::string_view> unseen,
+                                   bool disabledUnseen)
 {
-    return NotIn(kDialogWords, {styleText, exStyleText});
+    std::vector<UncarriedStyle> styles;
+    for (std::string& word : words) {
+        const bool hidden =
+            std::find(unseen.begin(), unseen.end(), word) != unseen.end() || (disabledUnseen && word == "WS_DISABLED");
+        styles.push_back({std::move(word), !hidden});
+    }
+    return styles;
+}
+
+}  // namespace
+
+std::vector<UncarriedStyle> ControlStylesNotCarried(const rc::DialogControl& control)
+{
+    const std::span<const StyleWord> classWords = ClassStyleWords(control.className);
+    // By name, a word any class carries counts as carried on every control.
+    const auto carried = [](std::string_view word) {
+        return Lists(kControlWords, word) || Lists(kControlExWords, word) || IsClassStyleWord(word);
+    };
+    std::vector<std::string> words;
+    AddNotCarried(control.styleText, control.style, BitsOf(kControlWords) | BitsOf(classWords), carried, words);
+    AddNotCarried(control.exStyleText, control.exStyle, BitsOf(kControlExWords), carried, words);
+    return Marked(std::move(words), kUnseenControlWords, false);
+}
+
+std::vector<UncarriedStyle> DialogStylesNotCarried(const rc::Dialog& dialog)
+{
+    const auto carried = [](std::string_view word) { return Lists(kDialogWords, word) || Lists(kDialogExWords, word); };
+    std::vector<std::string> words;
+    AddNotCarried(dialog.styleText, dialog.style, BitsOf(kDialogWords), carried, words);
+    // A child template (a property page, a pane) is enabled by its parent.
+    return Marked(std::move(words), kUnseenDialogWords, (dialog.style & kChild) != 0);
 }
 
 }  // namespace morvane::faithful

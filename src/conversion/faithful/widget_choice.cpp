@@ -1,24 +1,16 @@
 #include "faithful/widget_choice.h"
 
-#include <cctype>
 #include <string_view>
 
 #include "output/escape_xml_text.h"
+#include "rc/ascii_case.h"
 #include "rc/window_styles.h"
 
 namespace morvane::faithful {
 namespace {
 
 using namespace rc::style;
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lower;
-}
+using rc::style::StyleWord;
 
 void Add(WidgetChoice& choice, std::string name, std::string value)
 {
@@ -438,53 +430,196 @@ WidgetChoice ChooseMfcList(const rc::DialogControl&)
     return {"QListWidget", "listWidget", "", {}, WidgetRole::Plain, true, {}, {}};
 }
 
+// The style words each class's widget carries: the mapping reads them, or
+// Qt's widget behaves so anyway (notifications become signals, strings are
+// what items hold). Words not listed here are reported as not carried over.
+constexpr StyleWord kButtonWords[] = {
+    {"BS_PUSHBUTTON", kBsPushButton},
+    {"BS_DEFPUSHBUTTON", kBsDefPushButton},
+    {"BS_CHECKBOX", kBsCheckBox},
+    {"BS_AUTOCHECKBOX", kBsAutoCheckBox},
+    {"BS_RADIOBUTTON", kBsRadioButton},
+    {"BS_3STATE", kBs3State},
+    {"BS_AUTO3STATE", kBsAuto3State},
+    {"BS_GROUPBOX", kBsGroupBox},
+    {"BS_USERBUTTON", kBsUserButton},
+    {"BS_AUTORADIOBUTTON", kBsAutoRadioButton},
+    {"BS_PUSHBOX", kBsPushBox},
+    {"BS_OWNERDRAW", kBsOwnerDraw},
+    {"BS_SPLITBUTTON", kBsSplitButton},
+    {"BS_DEFSPLITBUTTON", kBsDefSplitButton},
+    {"BS_COMMANDLINK", kBsCommandLink},
+    {"BS_DEFCOMMANDLINK", kBsDefCommandLink},
+    {"BS_TEXT", kBsText},
+    {"BS_FLAT", kBsFlat},
+    {"BS_PUSHLIKE", kBsPushLike},
+    {"BS_LEFTTEXT", kBsLeftText},
+    {"BS_RIGHTBUTTON", kBsRightButton},
+    {"BS_NOTIFY", kBsNotify},
+    {"BS_ICON", kBsIcon},
+    {"BS_BITMAP", kBsBitmap},
+};
+constexpr StyleWord kStaticWords[] = {
+    {"SS_LEFT", kSsLeft},
+    {"SS_CENTER", kSsCenter},
+    {"SS_RIGHT", kSsRight},
+    {"SS_SIMPLE", kSsSimple},
+    {"SS_LEFTNOWORDWRAP", kSsLeftNoWordWrap},
+    {"SS_ICON", kSsIcon},
+    {"SS_BITMAP", kSsBitmap},
+    {"SS_ENHMETAFILE", kSsEnhMetaFile},
+    {"SS_ETCHEDHORZ", kSsEtchedHorz},
+    {"SS_ETCHEDVERT", kSsEtchedVert},
+    {"SS_ETCHEDFRAME", kSsEtchedFrame},
+    {"SS_BLACKRECT", kSsBlackRect},
+    {"SS_GRAYRECT", kSsGrayRect},
+    {"SS_WHITERECT", kSsWhiteRect},
+    {"SS_BLACKFRAME", kSsBlackFrame},
+    {"SS_GRAYFRAME", kSsGrayFrame},
+    {"SS_WHITEFRAME", kSsWhiteFrame},
+    {"SS_SUNKEN", kSsSunken},
+    {"SS_NOPREFIX", kSsNoPrefix},
+    {"SS_CENTERIMAGE", kSsCenterImage},
+    {"SS_NOTIFY", kSsNotify},
+    {"SS_REALSIZEIMAGE", kSsRealSizeImage},
+    {"SS_REALSIZECONTROL", kSsRealSizeControl},
+    {"SS_USERITEM", kSsUserItem},
+    {"SS_OWNERDRAW", kSsOwnerDraw},
+};
+constexpr StyleWord kEditWords[] = {
+    {"ES_LEFT", kEsLeft},
+    {"ES_CENTER", kEsCenter},
+    {"ES_RIGHT", kEsRight},
+    {"ES_MULTILINE", kEsMultiLine},
+    {"ES_PASSWORD", kEsPassword},
+    {"ES_READONLY", kEsReadOnly},
+    {"ES_AUTOHSCROLL", kEsAutoHScroll},
+    {"ES_AUTOVSCROLL", kEsAutoVScroll},
+    {"ES_WANTRETURN", kEsWantReturn},
+    {"ES_NOHIDESEL", kEsNoHideSel},
+};
+constexpr StyleWord kComboWords[] = {
+    {"CBS_SIMPLE", kCbsSimple},
+    {"CBS_DROPDOWN", kCbsDropDown},
+    {"CBS_DROPDOWNLIST", kCbsDropDownList},
+    {"CBS_AUTOHSCROLL", kCbsAutoHScroll},
+    {"CBS_HASSTRINGS", kCbsHasStrings},
+    {"CBS_NOINTEGRALHEIGHT", kCbsNoIntegralHeight},
+    {"CBS_DISABLENOSCROLL", kCbsDisableNoScroll},
+};
+constexpr StyleWord kListBoxWords[] = {
+    {"LBS_NOTIFY", kLbsNotify},
+    {"LBS_SORT", kLbsSort},
+    {"LBS_MULTIPLESEL", kLbsMultipleSel},
+    {"LBS_EXTENDEDSEL", kLbsExtendedSel},
+    {"LBS_NOSEL", kLbsNoSel},
+    {"LBS_HASSTRINGS", kLbsHasStrings},
+    {"LBS_MULTICOLUMN", kLbsMultiColumn},
+    {"LBS_NOINTEGRALHEIGHT", kLbsNoIntegralHeight},
+    {"LBS_DISABLENOSCROLL", kLbsDisableNoScroll},
+    {"LBS_STANDARD", kLbsStandard},
+};
+constexpr StyleWord kScrollBarWords[] = {
+    {"SBS_HORZ", kSbsHorz},
+    {"SBS_VERT", kSbsVert},
+    {"SBS_SIZEBOX", kSbsSizeBox},
+    {"SBS_SIZEGRIP", kSbsSizeGrip},
+};
+constexpr StyleWord kTrackbarWords[] = {
+    {"TBS_AUTOTICKS", kTbsAutoTicks}, {"TBS_VERT", kTbsVert}, {"TBS_HORZ", kTbsHorz},   {"TBS_TOP", kTbsTop},
+    {"TBS_BOTTOM", kTbsBottom},       {"TBS_LEFT", kTbsLeft}, {"TBS_RIGHT", kTbsRight}, {"TBS_BOTH", kTbsBoth},
+    {"TBS_NOTICKS", kTbsNoTicks},
+};
+constexpr StyleWord kUpDownWords[] = {
+    {"UDS_AUTOBUDDY", kUdsAutoBuddy}, {"UDS_ALIGNRIGHT", kUdsAlignRight},   {"UDS_ALIGNLEFT", kUdsAlignLeft},
+    {"UDS_WRAP", kUdsWrap},           {"UDS_SETBUDDYINT", kUdsSetBuddyInt}, {"UDS_ARROWKEYS", kUdsArrowKeys},
+};
+constexpr StyleWord kProgressWords[] = {{"PBS_VERTICAL", kPbsVertical}, {"PBS_SMOOTH", kPbsSmooth}};
+constexpr StyleWord kListViewWords[] = {
+    {"LVS_REPORT", kLvsReport},
+    {"LVS_LIST", kLvsList},
+    {"LVS_ICON", kLvsIcon},
+    {"LVS_SMALLICON", kLvsSmallIcon},
+    {"LVS_SINGLESEL", kLvsSingleSel},
+    {"LVS_NOCOLUMNHEADER", kLvsNoColumnHeader},
+    {"LVS_SHOWSELALWAYS", kLvsShowSelAlways},
+};
+constexpr StyleWord kTreeViewWords[] = {
+    {"TVS_HASBUTTONS", kTvsHasButtons},
+    {"TVS_HASLINES", kTvsHasLines},
+    {"TVS_LINESATROOT", kTvsLinesAtRoot},
+    {"TVS_SHOWSELALWAYS", kTvsShowSelAlways},
+};
+constexpr StyleWord kDateTimeWords[] = {
+    {"DTS_UPDOWN", kDtsUpDown},
+    {"DTS_SHOWNONE", kDtsShowNone},
+    {"DTS_TIMEFORMAT", kDtsTimeFormat},
+    {"DTS_SHORTDATEFORMAT", kDtsShortDateFormat},
+    {"DTS_LONGDATEFORMAT", kDtsLongDateFormat},
+    {"DTS_SHORTDATECENTURYFORMAT", kDtsShortDateCenturyFormat},
+};
+
+// One row per window class: the widget it becomes and the style words that
+// widget carries, so a class and its styles are added together.
 struct ClassEntry {
     std::string_view windowClass;  // lower case
     WidgetChoice (*choose)(const rc::DialogControl&);
+    std::span<const StyleWord> styles;
 };
 
 constexpr ClassEntry kClasses[] = {
-    {"button", ChooseButton},
-    {"static", ChooseStatic},
-    {"edit", ChooseEdit},
-    {"combobox", ChooseComboBox},
-    {"listbox", ChooseListBox},
-    {"scrollbar", ChooseScrollBar},
-    {"msctls_trackbar32", ChooseTrackbar},
-    {"msctls_updown32", ChooseUpDown},
-    {"msctls_progress32", ChooseProgress},
-    {"syslistview32", ChooseListView},
-    {"systreeview32", ChooseTreeView},
-    {"systabcontrol32", ChooseTabControl},
-    {"sysdatetimepick32", ChooseDateTime},
-    {"sysmonthcal32", ChooseCalendar},
-    {"syslink", ChooseLink},
-    {"sysipaddress32", ChooseIpAddress},
-    {"msctls_hotkey32", ChooseHotKey},
-    {"sysanimate32", ChooseAnimation},
-    {"comboboxex32", ChooseComboBoxEx},
-    {"richedit", ChooseRichEdit},
-    {"richedit20a", ChooseRichEdit},
-    {"richedit20w", ChooseRichEdit},
-    {"richedit50w", ChooseRichEdit},
-    {"richedit60w", ChooseRichEdit},
-    {"msctls_statusbar32", ChoosePlaceholder},
-    {"toolbarwindow32", ChoosePlaceholder},
-    {"rebarwindow32", ChoosePlaceholder},
-    {"sysheader32", ChoosePlaceholder},
-    {"syspager", ChoosePlaceholder},
-    {"#32770", ChoosePlaceholder},
-    {"mfcbutton", ChooseMfcButton},
-    {"mfccolorbutton", ChooseMfcButton},
-    {"mfclink", ChooseLink},
-    {"mfceditbrowse", ChooseMfcLineEdit},
-    {"mfcmaskededit", ChooseMfcLineEdit},
-    {"mfcfontcombobox", ChooseMfcFontCombo},
-    {"mfcpropertygrid", ChooseMfcTree},
-    {"mfcshelltree", ChooseMfcTree},
-    {"mfcshelllist", ChooseMfcList},
-    {"mfcvslistbox", ChooseMfcList},
+    {"button", ChooseButton, kButtonWords},
+    {"static", ChooseStatic, kStaticWords},
+    {"edit", ChooseEdit, kEditWords},
+    {"combobox", ChooseComboBox, kComboWords},
+    {"listbox", ChooseListBox, kListBoxWords},
+    {"scrollbar", ChooseScrollBar, kScrollBarWords},
+    {"msctls_trackbar32", ChooseTrackbar, kTrackbarWords},
+    {"msctls_updown32", ChooseUpDown, kUpDownWords},
+    {"msctls_progress32", ChooseProgress, kProgressWords},
+    {"syslistview32", ChooseListView, kListViewWords},
+    {"systreeview32", ChooseTreeView, kTreeViewWords},
+    {"systabcontrol32", ChooseTabControl, {}},
+    {"sysdatetimepick32", ChooseDateTime, kDateTimeWords},
+    {"sysmonthcal32", ChooseCalendar, {}},
+    {"syslink", ChooseLink, {}},
+    {"sysipaddress32", ChooseIpAddress, {}},
+    {"msctls_hotkey32", ChooseHotKey, {}},
+    {"sysanimate32", ChooseAnimation, {}},
+    {"comboboxex32", ChooseComboBoxEx, kComboWords},
+    {"richedit", ChooseRichEdit, kEditWords},
+    {"richedit20a", ChooseRichEdit, kEditWords},
+    {"richedit20w", ChooseRichEdit, kEditWords},
+    {"richedit50w", ChooseRichEdit, kEditWords},
+    {"richedit60w", ChooseRichEdit, kEditWords},
+    {"msctls_statusbar32", ChoosePlaceholder, {}},
+    {"toolbarwindow32", ChoosePlaceholder, {}},
+    {"rebarwindow32", ChoosePlaceholder, {}},
+    {"sysheader32", ChoosePlaceholder, {}},
+    {"syspager", ChoosePlaceholder, {}},
+    {"#32770", ChoosePlaceholder, {}},
+    {"mfcbutton", ChooseMfcButton, {}},
+    {"mfccolorbutton", ChooseMfcButton, {}},
+    {"mfclink", ChooseLink, {}},
+    {"mfceditbrowse", ChooseMfcLineEdit, {}},
+    {"mfcmaskededit", ChooseMfcLineEdit, {}},
+    {"mfcfontcombobox", ChooseMfcFontCombo, {}},
+    {"mfcpropertygrid", ChooseMfcTree, {}},
+    {"mfcshelltree", ChooseMfcTree, {}},
+    {"mfcshelllist", ChooseMfcList, {}},
+    {"mfcvslistbox", ChooseMfcList, {}},
 };
+
+const ClassEntry* FindClass(std::string_view windowClass)
+{
+    const std::string lower = rc::AsciiLower(windowClass);
+    for (const ClassEntry& entry : kClasses) {
+        if (entry.windowClass == lower) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
 
 // What every control carries whatever its class.
 void AddCommonProperties(WidgetChoice& choice, const rc::DialogControl& control)
@@ -501,17 +636,10 @@ void AddCommonProperties(WidgetChoice& choice, const rc::DialogControl& control)
 
 WidgetChoice ChooseWidget(const rc::DialogControl& control)
 {
-    const std::string windowClass = Lower(control.className);
     WidgetChoice choice;
-    bool known = false;
-    for (const ClassEntry& entry : kClasses) {
-        if (entry.windowClass == windowClass) {
-            choice = entry.choose(control);
-            known = true;
-            break;
-        }
-    }
-    if (!known) {
+    if (const ClassEntry* entry = FindClass(control.className)) {
+        choice = entry->choose(control);
+    } else {
         // The application registers this class itself: a promoted widget the
         // ported code can replace, given the window text as CreateWindow
         // gives it. The form builder names its class.
@@ -519,6 +647,24 @@ WidgetChoice ChooseWidget(const rc::DialogControl& control)
     }
     AddCommonProperties(choice, control);
     return choice;
+}
+
+std::span<const StyleWord> ClassStyleWords(std::string_view windowClass)
+{
+    const ClassEntry* entry = FindClass(windowClass);
+    return entry != nullptr ? entry->styles : std::span<const StyleWord>();
+}
+
+bool IsClassStyleWord(std::string_view word)
+{
+    for (const ClassEntry& entry : kClasses) {
+        for (const StyleWord& carried : entry.styles) {
+            if (carried.name == word) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::string BoolValue(bool value)

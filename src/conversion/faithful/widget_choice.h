@@ -3,10 +3,13 @@
 // Geometry, names and the ties between controls are the form builder's.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rc/resource_records.h"
+#include "rc/window_styles.h"
 
 namespace morvane::faithful {
 
@@ -45,6 +48,13 @@ struct WidgetChoice {
 };
 
 WidgetChoice ChooseWidget(const rc::DialogControl& control);
+
+// The style words the widget chosen for `windowClass` carries, besides the
+// ones every control's widget does; none for a class it does not know.
+std::span<const rc::style::StyleWord> ClassStyleWords(std::string_view windowClass);
+
+// Whether the widget of any known class carries `word`.
+bool IsClassStyleWord(std::string_view word);
 
 // Property values as a form writes them.
 std::string BoolValue(bool value);

@@ -1,48 +1,245 @@
 #include "pipeline/convert_script_faithfully.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <utility>
 
-#include "faithful/faithful_conversion.h"
-#include "faithful/folder_sink.h"
+#include "appres/application_parts.h"
+#include "appres/resource_choice.h"
+#include "faithful/class_writer.h"
+#include "faithful/conversion_report.h"
+#include "faithful/dialog_form.h"
+#include "faithful/form_inputs.h"
+#include "faithful/form_writer.h"
+#include "faithful/object_names.h"
+#include "faithful/project_forms.h"
+#include "faithful/project_writer.h"
 
 namespace morvane {
 namespace {
 
-void SendDiagnostics(const rc::ScriptRecords& records, const std::vector<rc::Diagnostic>& diagnostics,
-                     ConversionSink& sink)
+using faithful::CustomWidget;
+using faithful::ProjectContents;
+
+// Writes whole files into the folder and notes the ones it could not write.
+class ProjectFolder {
+public:
+    ProjectFolder(OutputFolder& folder, std::vector<std::string>& unwritten) : folder_(folder), unwritten_(unwritten) {}
+
+    void Write(const std::string& name, std::string_view contents, bool binary = false)
+    {
+        if (!WriteWholeFile(folder_, name, contents, binary ? FileMode::Binary : FileMode::Text)) {
+            Unwritten(name);
+        }
+    }
+    void Unwritten(const std::string& name) { unwritten_.push_back(folder_.PathOf(name)); }
+
+private:
+    OutputFolder& folder_;
+    std::vector<std::string>& unwritten_;
+};
+
+// What the forms leave for the project: the custom widgets' stand-in headers
+// (each class once, with the window class it stands for) and the diagnostics.
+struct FormsWritten {
+    std::vector<std::pair<CustomWidget, std::string>> customHeaders;
+    std::vector<rc::Diagnostic> diagnostics;
+    int dialogs = 0;
+};
+
+appres::ApplicationOptions PartOptions(const FaithfulRequest& request, const ProjectContents& project,
+                                       rc::LanguageId language, const std::vector<const rc::Dialog*>& dialogs)
+{
+    appres::ApplicationOptions options;
+    options.projectName = project.name;
+    options.scriptFolder = ScriptFolderOf(request.scriptPath);
+    // Resource files are looked up in the script's folder first anyway.
+    for (const std::string& dir : request.includeDirs) {
+        if (dir != options.scriptFolder) {
+            options.includeDirs.push_back(dir);
+        }
+    }
+    options.primaryLanguage = language;
+    options.menuName = request.menuName;
+    // Translations name each form's class as their context.
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+        options.dialogContexts[dialogs[i]->name.symbol] = project.forms[i].className;
+    }
+    return options;
+}
+
+void NoteCustomHeaders(const faithful::DialogForm& form, const std::map<std::string, std::string>& customClasses,
+                       FormsWritten& written)
+{
+    for (const CustomWidget& custom : form.customWidgets) {
+        const bool known = std::any_of(written.customHeaders.begin(), written.customHeaders.end(),
+                                       [&](const auto& h) { return h.first.className == custom.className; });
+        if (known) {
+            continue;
+        }
+        std::string windowClass;
+        for (const auto& [cls, name] : customClasses) {
+            if (name == custom.className) {
+                windowClass = cls;
+            }
+        }
+        written.customHeaders.emplace_back(custom, windowClass);
+    }
+}
+
+// Each dialog's form, class header and source, added to the report.
+FormsWritten WriteForms(const std::vector<const rc::Dialog*>& dialogs, const ProjectContents& project,
+                        const appres::ApplicationParts& parts, faithful::NameAllocator& classes,
+                        faithful::ConversionReport& report, ProjectFolder& folder)
+{
+    FormsWritten written;
+    const faithful::FormInputIndex index(parts);
+    std::map<std::string, std::string> customClasses;
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+        const rc::Dialog& dialog = *dialogs[i];
+        const faithful::ProjectForm& entry = project.forms[i];
+        const faithful::DialogForm form =
+            faithful::BuildDialogForm(dialog, index.InputsOf(dialog, entry, classes, customClasses));
+        folder.Write(entry.formFileStem + ".ui", faithful::WriteFormText(form));
+        folder.Write(entry.classFileStem + ".h", faithful::WriteClassHeader(form));
+        const appres::DialogMenu* menu = index.MenuOf(dialog);
+        folder.Write(entry.classFileStem + ".cpp", menu != nullptr
+                                                       ? faithful::WriteClassSource(form, menu->include, menu->setup)
+                                                       : faithful::WriteClassSource(form, {}, {}));
+        NoteCustomHeaders(form, customClasses, written);
+        report.AddDialog(dialog, form);
+        written.diagnostics.insert(written.diagnostics.end(), form.diagnostics.begin(), form.diagnostics.end());
+        ++written.dialogs;
+    }
+    return written;
+}
+
+// The files around the forms: stand-in headers, the application parts, the
+// CMake and qmake projects, main.cpp and the main window.
+void WriteProject(ProjectContents& project, const appres::ApplicationParts& parts, const FormsWritten& forms,
+                  const std::string& reportName, ProjectFolder& folder)
+{
+    for (const auto& [custom, windowClass] : forms.customHeaders) {
+        folder.Write(custom.header, faithful::WriteCustomWidgetHeader(custom, windowClass));
+        project.extraHeaders.push_back(custom.header);
+    }
+    for (const appres::GeneratedFile& file : parts.files) {
+        // The report, open by now, takes a copied file's name from it, as
+        // being the last file written it always did.
+        if (file.name != reportName) {
+            folder.Write(file.name, file.contents, file.binary);
+        }
+    }
+    folder.Write("CMakeLists.txt", faithful::WriteCMakeLists(project, parts));
+    folder.Write(project.name + ".pro", faithful::WriteQmakeProject(project, parts));
+    folder.Write("main.cpp", faithful::WriteMainSource(parts));
+    folder.Write("mainwindow.h", faithful::WriteMainWindowHeader());
+    folder.Write("mainwindow.cpp", faithful::WriteMainWindowSource(project, parts));
+}
+
+// Diagnostics in the order of the files (as they were read) and their lines;
+// those of one line keep the order they were made in.
+void SortByPlace(std::vector<rc::Diagnostic>& diagnostics)
+{
+    std::stable_sort(diagnostics.begin(), diagnostics.end(), [](const rc::Diagnostic& a, const rc::Diagnostic& b) {
+        return std::make_pair(a.where.file, a.where.line) < std::make_pair(b.where.file, b.where.line);
+    });
+}
+
+// The warnings and errors as lines; notes stay in the report.
+void AddDiagnostics(const rc::ScriptRecords& records, const std::vector<rc::Diagnostic>& diagnostics,
+                    FaithfulConversion& result)
 {
     for (const rc::Diagnostic& diagnostic : diagnostics) {
-        sink.SendDiagnostic(rc::FormatDiagnostic(records, diagnostic) + "\n");
+        if (diagnostic.severity != rc::Severity::Note) {
+            result.diagnostics.push_back({diagnostic.severity, rc::FormatDiagnostic(records, diagnostic)});
+        }
     }
+}
+
+bool HasResources(const rc::ScriptRecords& records)
+{
+    return !records.dialogs.empty() || !records.menus.empty() || !records.accelerators.empty() ||
+           !records.strings.empty() || !records.toolbars.empty() || !records.fileResources.empty() ||
+           !records.versions.empty() || !records.dialogInits.empty();
 }
 
 }  // namespace
 
-std::string ScriptFolderOf(std::string_view scriptPath)
+bool FaithfulConversion::HasErrors() const
 {
-    const std::u8string text(scriptPath.begin(), scriptPath.end());
-    const std::u8string folder = std::filesystem::path(text).parent_path().u8string();
-    return std::string(folder.begin(), folder.end());
+    return std::any_of(diagnostics.begin(), diagnostics.end(),
+                       [](const FaithfulDiagnostic& d) { return d.severity == rc::Severity::Error; });
 }
 
-FaithfulScriptConversion ConvertScriptFaithfully(const std::string& scriptPath, std::string_view scriptBytes,
-                                                 const rc::FrontEndOptions& frontEnd,
-                                                 std::optional<rc::LanguageId> language, rc::SourceFiles& files,
-                                                 OutputFolder& folder, ConversionSink& sink)
+FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, const FaithfulRequest& request,
+                                            rc::SourceFiles& files, OutputFolder& output)
 {
-    const rc::ScriptRecords records = rc::ReadScriptRecords(scriptPath, scriptBytes, frontEnd, files);
+    FaithfulConversion result;
+    ProjectFolder folder(output, result.unwrittenFiles);
+    std::vector<rc::Diagnostic> diagnostics;
+    const rc::LanguageId language = appres::ApplicationLanguage(records, request.language, request.menuName);
+    const std::vector<const rc::Dialog*> dialogs = faithful::ChooseDialogs(records, language, diagnostics);
 
-    faithful::FaithfulOptions options;
-    options.projectName = scriptPath;
-    options.scriptFolder = ScriptFolderOf(scriptPath);
-    options.includeDirs = frontEnd.includeDirs;
-    options.language = language;
-    faithful::FolderSink written(folder);
-    const faithful::FaithfulResult result = faithful::ConvertFaithfully(records, options, files, written);
-    SendDiagnostics(records, records.diagnostics, sink);
-    SendDiagnostics(records, result.diagnostics, sink);
-    return {.counts = {.dialogsConverted = result.dialogs, .failedFiles = result.failedFiles},
-            .unwrittenFiles = written.Failed()};
+    // Names of files and classes, chosen before the application parts are
+    // built: their translations need each form's class.
+    faithful::NameAllocator classes(true);
+    ProjectContents project = faithful::NameProjectForms(dialogs, request.projectName, classes);
+    const appres::ApplicationParts parts =
+        appres::BuildApplicationParts(records, PartOptions(request, project, language, dialogs), files);
+    for (const appres::GeneratedFile& file : parts.files) {
+        classes.Reserve(std::filesystem::path(file.name).stem().string());
+    }
+
+    // The report is written as it grows: on a large script it is the largest file.
+    const std::string reportName = project.name + "_conversion.json";
+    const std::unique_ptr<OutputStream> reportFile = IsUnsafeFileName(reportName) ? nullptr : output.Create(reportName);
+    faithful::ConversionReport report(records, reportFile.get());
+    const FormsWritten forms = WriteForms(dialogs, project, parts, classes, report, folder);
+    WriteProject(project, parts, forms, reportName, folder);
+
+    diagnostics.insert(diagnostics.end(), forms.diagnostics.begin(), forms.diagnostics.end());
+    diagnostics.insert(diagnostics.end(), parts.diagnostics.begin(), parts.diagnostics.end());
+    SortByPlace(diagnostics);
+    for (const rc::Diagnostic& d : diagnostics) {
+        report.AddNote(d);
+    }
+    report.Finish();
+    if (reportFile == nullptr || !reportFile->Close()) {
+        folder.Unwritten(reportName);
+    }
+
+    result.dialogsConverted = forms.dialogs;
+    std::vector<rc::Diagnostic> all = records.diagnostics;
+    all.insert(all.end(), diagnostics.begin(), diagnostics.end());
+    SortByPlace(all);
+    AddDiagnostics(records, all, result);
+    return result;
+}
+
+FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request, std::string_view scriptBytes,
+                                           rc::SourceFiles& files, OutputFolder& folder)
+{
+    const rc::ScriptRecords records =
+        rc::ReadScriptRecords(request.scriptPath, scriptBytes, FrontEndOptionsOf(request), files);
+    if (!HasResources(records)) {
+        FaithfulConversion result;
+        result.outcome = FaithfulOutcome::NotAScript;
+        for (const rc::Diagnostic& diagnostic : records.diagnostics) {
+            if (diagnostic.severity == rc::Severity::Error) {
+                result.firstError = rc::FormatDiagnostic(records, diagnostic);
+                break;
+            }
+        }
+        return result;
+    }
+    FaithfulConversion result = ConvertRecordsFaithfully(records, request, files, folder);
+    if (records.dialogs.empty()) {
+        result.outcome = FaithfulOutcome::NoDialogs;
+    }
+    return result;
 }
 
 }  // namespace morvane

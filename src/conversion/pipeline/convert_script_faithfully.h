@@ -1,37 +1,53 @@
 // The faithful conversion of one script, from its bytes to the files of a Qt
-// Widgets project: the front end's records, converted into the output folder,
-// the diagnostics sent as file:line lines. The command-line converter and the
-// workbench both convert faithfully through this one function.
+// Widgets project: the front end's records, converted into the output folder.
+// The command-line converter and the workbench both convert faithfully
+// through this one function and report from its one result.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/conversion_sink.h"
 #include "output/output_folder.h"
-#include "pipeline/convert_script.h"
+#include "pipeline/faithful_request.h"
 #include "rc/front_end.h"
 #include "rc/resource_records.h"
 
 namespace morvane {
 
-struct FaithfulScriptConversion {
-    ScriptConversion counts;
-    std::vector<std::string> unwrittenFiles;  // paths as messages name them, in order
+// One diagnostic as a whole line: "file:line: warning: message".
+struct FaithfulDiagnostic {
+    rc::Severity severity = rc::Severity::Warning;
+    std::string text;
 };
 
-// The folder `scriptPath` lies in, where its resource files are looked up first.
-std::string ScriptFolderOf(std::string_view scriptPath);
+enum class FaithfulOutcome {
+    Converted,
+    NoDialogs,   // converted, but the script holds no DIALOG or DIALOGEX
+    NotAScript,  // nothing in the input could be read as a resource; nothing was written
+};
 
-// Converts the script read from `scriptPath` into `folder`. The front end's
-// diagnostics, then the conversion's, go to the sink; the files that could
-// not be written are returned rather than reported, since the callers word
-// that differently.
-FaithfulScriptConversion ConvertScriptFaithfully(const std::string& scriptPath, std::string_view scriptBytes,
-                                                 const rc::FrontEndOptions& frontEnd,
-                                                 std::optional<rc::LanguageId> language, rc::SourceFiles& files,
-                                                 OutputFolder& folder, ConversionSink& sink);
+struct FaithfulConversion {
+    FaithfulOutcome outcome = FaithfulOutcome::Converted;
+    std::string firstError;                       // for NotAScript: the first error line, if there was one
+    int dialogsConverted = 0;                     // forms written or attempted
+    std::vector<FaithfulDiagnostic> diagnostics;  // warnings and errors, in file and line order
+    std::vector<std::string> unwrittenFiles;      // paths as messages name them, in order
+
+    bool HasErrors() const;
+};
+
+// Converts the script `scriptBytes`, read from the request's script path,
+// into `folder`. The files that could not be written are returned rather
+// than reported, since the callers word that differently. An input in which
+// no resource could be read (a binary file, an empty one) writes nothing.
+FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request, std::string_view scriptBytes,
+                                           rc::SourceFiles& files, OutputFolder& folder);
+
+// The same from records already read (the fuzz target's way in): the forms,
+// classes, application parts, project files and report. Resource files are
+// read through `files`.
+FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, const FaithfulRequest& request,
+                                            rc::SourceFiles& files, OutputFolder& folder);
 
 }  // namespace morvane

@@ -1,8 +1,8 @@
 #include "rc/parser.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "rc/ascii_case.h"
 #include "rc/diagnostics.h"
 #include "rc/expression.h"
 #include "rc/string_literal.h"
@@ -10,14 +10,6 @@
 
 namespace morvane::rc {
 namespace {
-
-std::string Upper(std::string_view text)
-{
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
 
 // Resource types that are read and dropped whole: editor data, not resources an application uses.
 constexpr std::string_view kSkippedTypes[] = {"DESIGNINFO", "TEXTINCLUDE", "AFX_DIALOG_LAYOUT"};
@@ -402,7 +394,7 @@ bool Parser::ParseNameOrId(NameOrId& name)
     if (token.kind == TokenKind::Identifier && token.origin.empty() && !IsKeyword(token, "NOT")) {
         const Token identifier = Take();
         name.symbol = std::string(identifier.text);
-        name.text = Upper(identifier.text);
+        name.text = AsciiUpper(identifier.text);
         return true;
     }
     std::int64_t value = 0;
@@ -420,7 +412,7 @@ NameOrId Parser::ParseResourceName()
     const Token& token = Peek();
     if (token.kind == TokenKind::Identifier && token.origin.empty()) {
         name.symbol = std::string(token.text);
-        name.text = Upper(Take().text);
+        name.text = AsciiUpper(Take().text);
         return name;
     }
     ParseNameOrId(name);
@@ -480,7 +472,7 @@ bool Parser::LooksLikeResourceStart()
     if (second.kind != TokenKind::Identifier || second.lineStart) {
         return false;
     }
-    const std::string type = Upper(second.text);
+    const std::string type = AsciiUpper(second.text);
     return Contains(kResourceTypes, type) || Contains(kFileTypes, type) || Contains(kSkippedTypes, type);
 }
 
@@ -505,7 +497,7 @@ void Parser::SkipMemoryOptions()
 {
     static constexpr std::string_view kOptions[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
                                                     "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
-    while (Peek().kind == TokenKind::Identifier && Contains(kOptions, Upper(Peek().text))) {
+    while (Peek().kind == TokenKind::Identifier && Contains(kOptions, AsciiUpper(Peek().text))) {
         Take();
     }
 }
@@ -586,7 +578,7 @@ void Parser::ParseResource()
         Error(type, "expected a resource type after '" + name.symbol + "' at the end of the input");
         return;
     }
-    const std::string upper = type.kind == TokenKind::Identifier ? Upper(type.text) : std::string();
+    const std::string upper = type.kind == TokenKind::Identifier ? AsciiUpper(type.text) : std::string();
     if (upper == "DIALOG" || upper == "DIALOGEX") {
         Take();
         ParseDialog(start, std::move(name), upper == "DIALOGEX");
@@ -629,7 +621,7 @@ void Parser::ParseFileResource(const Token& start, const Token& type, NameOrId n
 {
     FileResource resource;
     resource.where = start.where;
-    resource.type = type.kind == TokenKind::Identifier ? Upper(type.text)
+    resource.type = type.kind == TokenKind::Identifier ? AsciiUpper(type.text)
                     : type.kind == TokenKind::String   ? DecodeStringLiteral(type)
                                                        : std::string(type.text);
     resource.name = std::move(name);

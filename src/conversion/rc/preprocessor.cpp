@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "rc/ascii_case.h"
 #include "rc/code_pages.h"
 #include "rc/diagnostics.h"
 #include "rc/expression.h"
@@ -11,14 +12,6 @@
 
 namespace morvane::rc {
 namespace {
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 // Scripts written on Windows name folders with backslashes.
 std::string NormalizePath(std::string_view path)
@@ -56,7 +49,7 @@ bool IsCHeader(const std::string& path)
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) {
         return false;
     }
-    const std::string extension = Lower(std::string_view(path).substr(dot + 1));
+    const std::string extension = AsciiLower(std::string_view(path).substr(dot + 1));
     return extension == "h" || extension == "hh" || extension == "hpp" || extension == "hxx" || extension == "c" ||
            extension == "inl";
 }
@@ -505,7 +498,7 @@ void Preprocessor::Include(const Token& hash)
             return;
         }
     }
-    if (!IsWindowsHeader(normalized) && missingReported_.insert(Lower(normalized)).second) {
+    if (!IsWindowsHeader(normalized) && missingReported_.insert(AsciiLower(normalized)).second) {
         Warning(hash.where,
                 "cannot open include file '" + name + "'; going on with the built-in Windows definitions in its place");
     }
@@ -529,7 +522,7 @@ void Preprocessor::Pragma(const Token& hash)
         Error(hash.where, "#pragma code_page expects code_page(N) or code_page(DEFAULT)");
         return;
     }
-    if (tokens[2].kind == TokenKind::Identifier && Lower(tokens[2].text) == "default") {
+    if (tokens[2].kind == TokenKind::Identifier && AsciiLower(tokens[2].text) == "default") {
         codePage_ = static_cast<std::uint16_t>(options_.codePage != 0 ? options_.codePage : kDefaultCodePage);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "rc/c_escape.h"
 #include "rc/front_end.h"
 
 namespace morvane::rc {
@@ -25,33 +26,16 @@ std::string Quote(const std::string& text)
 {
     std::string out = "\"";
     for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\0':
+        if (const std::string_view escape = CSimpleEscape(c); !escape.empty()) {
+            out += escape;
+        } else if (c == '\0') {
             out += "\\0";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned char>(c));
-                out += buffer;
-            } else {
-                out += c;
-            }
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned char>(c));
+            out += buffer;
+        } else {
+            out += c;
         }
     }
     return out + "\"";

@@ -17,7 +17,9 @@ struct SourceLocation {
     std::uint32_t column = 0;  // 1-based; 0 when not known
 };
 
-enum class Severity { Warning, Error };
+// A note tells what was left out that changes nothing a user sees; the
+// faithful conversion keeps notes in its report.
+enum class Severity { Warning, Error, Note };
 
 struct Diagnostic {
     Severity severity = Severity::Warning;

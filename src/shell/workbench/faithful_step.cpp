@@ -10,15 +10,22 @@ constexpr char kUnableToWrite[] = "Unable to open output file ";
 
 }  // namespace
 
-ScriptConversion ConvertFaithfulScript(const std::string& inputPath, std::string_view scriptBytes, OutputFolder& folder,
-                                       ConversionSink& sink)
+ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, std::string_view scriptBytes,
+                                       OutputFolder& folder, ConversionSink& sink)
 {
-    // A script's own headers (resource.h and the like) sit beside it.
-    rc::FrontEndOptions frontEnd;
-    frontEnd.includeDirs = {ScriptFolderOf(inputPath)};
     rc::DiskSourceFiles files;
-    const FaithfulScriptConversion result =
-        ConvertScriptFaithfully(inputPath, scriptBytes, frontEnd, std::nullopt, files, folder, sink);
+    const FaithfulConversion result = ConvertScriptFaithfully(request, scriptBytes, files, folder);
+    if (result.outcome == FaithfulOutcome::NotAScript) {
+        sink.ShowMessage(request.scriptPath + " is not a resource script" +
+                             (result.firstError.empty() ? std::string() : "\n" + result.firstError),
+                         MessageKind::Problem);
+        return {};
+    }
+    for (const FaithfulDiagnostic& diagnostic : result.diagnostics)
+        sink.SendDiagnostic(diagnostic.text + "\n");
+    if (result.outcome == FaithfulOutcome::NoDialogs)
+        sink.SendDiagnostic(request.scriptPath +
+                            " has no DIALOG or DIALOGEX; only its other resources were converted\n");
 
     // One message for all unwritten files, rather than one box per file.
     std::string failed;
@@ -26,7 +33,7 @@ ScriptConversion ConvertFaithfulScript(const std::string& inputPath, std::string
         failed += (failed.empty() ? "" : "\n") + (kUnableToWrite + path);
     if (!failed.empty())
         sink.ShowMessage(failed, MessageKind::Problem);
-    return result.counts;
+    return {.dialogsConverted = result.dialogsConverted, .failedFiles = static_cast<int>(result.unwrittenFiles.size())};
 }
 
 }  // namespace morvane

@@ -107,9 +107,9 @@ ScriptConversion DefaultStep(const std::string& /*inputPath*/, std::string_view 
 }
 
 ScriptConversion FaithfulStep(const std::string& inputPath, std::string_view scriptBytes,
-                              const std::string& /*projectName*/, OutputFolder& folder, ConversionSink& sink)
+                              const std::string& projectName, OutputFolder& folder, ConversionSink& sink)
 {
-    return ConvertFaithfulScript(inputPath, scriptBytes, folder, sink);
+    return ConvertFaithfulScript(FaithfulRequestFor(inputPath, projectName), scriptBytes, folder, sink);
 }
 
 QString LocalScriptOf(const QMimeData* mime)

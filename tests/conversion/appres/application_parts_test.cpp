@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "appres/resource_names.h"
 #include "rc/disk_source_files.h"
 #include "rc/memory_source_files.h"
 #include "support/test_support.h"
@@ -31,6 +32,38 @@ Converted ConvertFixture(ApplicationOptions options = {})
     options.dialogContexts = {{"IDD_ABOUTBOX", "AboutDialog"}};
     converted.parts = BuildApplicationParts(converted.records, options, files);
     return converted;
+}
+
+// Lookups in the parts by name, as Windows compares names.
+const std::vector<std::string>* FindControlItems(const ApplicationParts& parts, const rc::NameOrId& dialog,
+                                                 std::int32_t controlId)
+{
+    for (const ControlItems& items : parts.controlItems) {
+        if (items.controlId == controlId && SameResourceName(items.dialog, dialog)) {
+            return &items.items;
+        }
+    }
+    return nullptr;
+}
+
+const ResourcePicture* FindPicture(const ApplicationParts& parts, const std::string& type, const rc::NameOrId& name)
+{
+    for (const ResourcePicture& picture : parts.pictures) {
+        if (picture.type == type && SameResourceName(picture.name, name)) {
+            return &picture;
+        }
+    }
+    return nullptr;
+}
+
+const DialogMenu* FindDialogMenu(const ApplicationParts& parts, const rc::NameOrId& dialog)
+{
+    for (const DialogMenu& menu : parts.dialogMenus) {
+        if (SameResourceName(menu.dialog, dialog)) {
+            return &menu;
+        }
+    }
+    return nullptr;
 }
 
 const GeneratedFile* FileNamed(const ApplicationParts& parts, const std::string& name)

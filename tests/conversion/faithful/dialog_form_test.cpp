@@ -1,8 +1,12 @@
 #include "faithful/dialog_form.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
 
 #include <string>
+
+#include "faithful/form_writer.h"
 
 namespace morvane::faithful {
 namespace {
@@ -221,6 +225,48 @@ TEST(DialogFormTest, HiddenDisabledAndUnknownClassesSaySo)
     ASSERT_EQ(form.diagnostics.size(), 1u);
     EXPECT_EQ(form.diagnostics[0].where.line, 42u);
     EXPECT_NE(form.diagnostics[0].message.find("Scintilla"), std::string::npos);
+}
+
+// The text of the first node `path` finds in the XML `text`, as a reader of
+// the form (uic, Designer) sees it; "-" when there is none.
+std::string XmlText(const std::string& text, const char* path)
+{
+    xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "form.ui", nullptr, XML_PARSE_NONET);
+    if (doc == nullptr) {
+        return "-";
+    }
+    std::string found = "-";
+    xmlXPathContextPtr context = xmlXPathNewContext(doc);
+    xmlXPathObjectPtr result = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(path), context);
+    if (result != nullptr && result->nodesetval != nullptr && result->nodesetval->nodeNr > 0) {
+        xmlChar* content = xmlNodeGetContent(result->nodesetval->nodeTab[0]);
+        found = reinterpret_cast<const char*>(content);
+        xmlFree(content);
+    }
+    xmlXPathFreeObject(result);
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(doc);
+    return found;
+}
+
+// The font's family read back from the written form: the face itself,
+// escaped; none for the faces that stand for the system's dialog font.
+TEST(DialogFormTest, TheFontFamilyReadsBack)
+{
+    const struct {
+        const char* face;
+        const char* family;
+    } cases[] = {
+        {"Segoe UI", "Segoe UI"}, {"MS UI Gothic", "MS UI Gothic"}, {"Fancy & <Co>", "Fancy & <Co>"},
+        {"MS Shell Dlg", "-"},    {"ms sans serif", "-"},
+    };
+    for (const auto& c : cases) {
+        rc::Dialog dialog = Dialog({});
+        dialog.font.face = c.face;
+        const std::string text = WriteFormText(Build(dialog));
+        EXPECT_EQ(XmlText(text, "/ui/widget/property[@name='font']/font/family"), c.family) << c.face;
+        EXPECT_EQ(XmlText(text, "/ui/widget/property[@name='font']/font/pointsize"), "8") << c.face;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "output/memory_folder.h"
 #include "rc/memory_source_files.h"
-#include "support/test_support.h"
 
 namespace morvane {
 namespace {
@@ -32,31 +32,23 @@ constexpr char kScript[] =
 
 constexpr char kIcon[] = "\0\0\1\0\n\r\n\x1a";
 
-struct FaithfulRun {
-    FaithfulScriptConversion result;
-    test::RecordingSink sink;
-};
-
-FaithfulRun Convert(OutputFolder& folder, std::optional<rc::LanguageId> language = std::nullopt)
+FaithfulConversion Convert(OutputFolder& folder, std::optional<rc::LanguageId> language = std::nullopt)
 {
     rc::MemorySourceFiles files({{"app/demo.rc", kScript},
                                  {"inc/resource.h", "#define IDC_OWN 1001\n"},
                                  {"app/app.ico", std::string(kIcon, sizeof kIcon - 1)}});
-    rc::FrontEndOptions frontEnd;
-    frontEnd.includeDirs = {"inc"};
-    FaithfulRun run;
-    run.result = ConvertScriptFaithfully("app/demo.rc", kScript, frontEnd, language, files, folder, run.sink);
-    return run;
+    FaithfulRequest request = FaithfulRequestFor("app/demo.rc");
+    request.includeDirs.push_back("inc");
+    request.language = language;
+    return ConvertScriptFaithfully(request, kScript, files, folder);
 }
 
-TEST(ConvertScriptFaithfullyTest, WritesTheProjectAndSendsTheDiagnosticsAsLines)
+TEST(ConvertScriptFaithfullyTest, WritesTheProjectAndReturnsTheDiagnosticsAsLines)
 {
     MemoryFolder folder;
-    const FaithfulRun run = Convert(folder);
-    EXPECT_EQ(run.result.counts.dialogsConverted, 1);
-    EXPECT_EQ(run.result.counts.failedFiles, 0);
-    EXPECT_TRUE(run.result.unwrittenFiles.empty());
-    EXPECT_TRUE(run.sink.messages.empty());
+    const FaithfulConversion run = Convert(folder);
+    EXPECT_EQ(run.dialogsConverted, 1);
+    EXPECT_TRUE(run.unwrittenFiles.empty());
     for (const char* name : {"IDD_MAIN.ui", "CMakeLists.txt", "demo.pro", "mainwindow.cpp", "demo_conversion.json"}) {
         EXPECT_EQ(folder.files.count(name), 1u) << name;
     }
@@ -72,53 +64,105 @@ TEST(ConvertScriptFaithfullyTest, WritesTheProjectAndSendsTheDiagnosticsAsLines)
 
     // The front end's diagnostics come first, then the conversion's, each a
     // whole line that names the script and the line.
-    ASSERT_GE(run.sink.diagnostics.size(), 2u);
-    EXPECT_EQ(run.sink.diagnostics.front().rfind("app/demo.rc:2:", 0), 0u) << run.sink.diagnostics.front();
-    EXPECT_NE(run.sink.diagnostics.front().find("frobnicate"), std::string::npos);
+    ASSERT_GE(run.diagnostics.size(), 2u);
+    EXPECT_EQ(run.diagnostics.front().text.rfind("app/demo.rc:2:", 0), 0u) << run.diagnostics.front().text;
+    EXPECT_NE(run.diagnostics.front().text.find("frobnicate"), std::string::npos);
     bool ownClass = false;
-    for (const std::string& line : run.sink.diagnostics) {
-        EXPECT_EQ(line.back(), '\n') << line;
+    for (const FaithfulDiagnostic& diagnostic : run.diagnostics) {
+        const std::string& line = diagnostic.text;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
         EXPECT_EQ(line.find("resource.h"), std::string::npos) << line;
         ownClass = ownClass || (line.rfind("app/demo.rc:8:", 0) == 0 && line.find("MyOwnClass") != std::string::npos);
     }
     EXPECT_TRUE(ownClass);
-    EXPECT_EQ(run.sink.diagnostics.back().find("frobnicate"), std::string::npos);
+    EXPECT_EQ(run.diagnostics.back().text.find("frobnicate"), std::string::npos);
 }
 
 TEST(ConvertScriptFaithfullyTest, TheChosenLanguage)
 {
     MemoryFolder folder;
-    const FaithfulRun run = Convert(folder, rc::LanguageId{0x407});
-    EXPECT_EQ(run.result.counts.dialogsConverted, 1);
+    const FaithfulConversion run = Convert(folder, rc::LanguageId{0x407});
+    EXPECT_EQ(run.dialogsConverted, 1);
     EXPECT_NE(folder.files.at("IDD_MAIN.ui").find("Deutsch"), std::string::npos);
+}
+
+// The dialogs come first in German, the main menu is English: every resource
+// is chosen in the main menu's language, so the forms are English and the
+// one translation is the German one, holding the German dialog's texts.
+TEST(ConvertScriptFaithfullyTest, FormsAndTranslationsAgreeOnTheLanguage)
+{
+    constexpr char kTwoLanguages[] =
+        "LANGUAGE 7, 1\n"
+        "IDD_MAIN DIALOG 0, 0, 100, 50\nCAPTION \"Hauptfenster\"\nBEGIN\nEND\n"
+        "LANGUAGE 9, 1\n"
+        "IDR_MAINFRAME MENU\nBEGIN\n    POPUP \"&File\"\n    BEGIN\n        MENUITEM \"E&xit\", 100\n    END\nEND\n"
+        "IDD_MAIN DIALOG 0, 0, 100, 50\nCAPTION \"Main window\"\nBEGIN\nEND\n"
+        "LANGUAGE 7, 1\n"
+        "IDR_MAINFRAME MENU\nBEGIN\n    POPUP \"&Datei\"\n    BEGIN\n        MENUITEM \"&Beenden\", 100\n    "
+        "END\nEND\n";
+    rc::MemorySourceFiles files;
+    files.Add("demo.rc", kTwoLanguages);
+    MemoryFolder folder;
+    const FaithfulConversion run = ConvertScriptFaithfully(FaithfulRequestFor("demo.rc"), kTwoLanguages, files, folder);
+
+    EXPECT_EQ(run.dialogsConverted, 1);
+    EXPECT_NE(folder.files.at("IDD_MAIN.ui").find("Main window"), std::string::npos);
+    std::vector<std::string> translations;
+    for (const auto& [name, contents] : folder.files) {
+        if (name.size() > 3 && name.compare(name.size() - 3, 3, ".ts") == 0) {
+            translations.push_back(name);
+        }
+    }
+    ASSERT_EQ(translations, std::vector<std::string>{"demo_de.ts"});
+    const std::string& german = folder.files.at("demo_de.ts");
+    EXPECT_NE(german.find("<source>Main window</source>"), std::string::npos) << german;
+    EXPECT_NE(german.find("<translation>Hauptfenster</translation>"), std::string::npos) << german;
+    EXPECT_NE(german.find("<translation>&amp;Datei</translation>"), std::string::npos) << german;
+    bool germanLeftOut = false;
+    for (const FaithfulDiagnostic& diagnostic : run.diagnostics) {
+        germanLeftOut = germanLeftOut || diagnostic.text.find("in language 0x0407 not converted") != std::string::npos;
+    }
+    EXPECT_TRUE(germanLeftOut);
+}
+
+// What the input holds decides the outcome: no resource at all (a binary or
+// an empty file) writes nothing; resources without a dialog convert the rest.
+TEST(ConvertScriptFaithfullyTest, TheOutcomeByWhatTheInputHolds)
+{
+    const struct {
+        std::string bytes;
+        FaithfulOutcome outcome;
+        bool written;
+        bool firstError;
+    } cases[] = {
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\x03\0>\0",
+                     16),
+         FaithfulOutcome::NotAScript, false, true},
+        {"", FaithfulOutcome::NotAScript, false, false},
+        {"#define ONLY 1\n", FaithfulOutcome::NotAScript, false, false},
+        {"STRINGTABLE\nBEGIN\n    1, \"One\"\nEND\n", FaithfulOutcome::NoDialogs, true, false},
+        {kScript, FaithfulOutcome::Converted, true, false},
+    };
+    for (const auto& c : cases) {
+        rc::MemorySourceFiles files;
+        files.Add("demo.rc", c.bytes);
+        MemoryFolder folder;
+        const FaithfulConversion run = ConvertScriptFaithfully(FaithfulRequestFor("demo.rc"), c.bytes, files, folder);
+        EXPECT_EQ(run.outcome, c.outcome) << c.bytes;
+        EXPECT_EQ(folder.files.count("CMakeLists.txt"), c.written ? 1u : 0u) << c.bytes;
+        EXPECT_EQ(!run.firstError.empty(), c.firstError) << run.firstError;
+    }
 }
 
 TEST(ConvertScriptFaithfullyTest, UnwrittenFilesAreReturnedNotReported)
 {
     FailingFolder folder("/out/");
     folder.failures = {{"IDD_MAIN.ui", FailingFolder::Failure::Open}, {"demo.pro", FailingFolder::Failure::Write}};
-    const FaithfulRun run = Convert(folder);
-    EXPECT_EQ(run.result.counts.dialogsConverted, 1);
-    EXPECT_EQ(run.result.counts.failedFiles, 2);
-    EXPECT_EQ(run.result.unwrittenFiles, (std::vector<std::string>{"/out/IDD_MAIN.ui", "/out/demo.pro"}));
-    EXPECT_TRUE(run.sink.messages.empty());
+    const FaithfulConversion run = Convert(folder);
+    EXPECT_EQ(run.dialogsConverted, 1);
+    EXPECT_EQ(run.unwrittenFiles, (std::vector<std::string>{"/out/IDD_MAIN.ui", "/out/demo.pro"}));
     EXPECT_EQ(folder.files.count("CMakeLists.txt"), 1u);
-}
-
-TEST(ConvertScriptFaithfullyTest, ScriptFolders)
-{
-    const struct {
-        const char* path;
-        const char* folder;
-    } cases[] = {
-        {"demo.rc", ""},
-        {"app/demo.rc", "app"},
-        {"/some/where/demo.rc", "/some/where"},
-        {"/r\xc3\xa9sum\xc3\xa9/demo.rc", "/r\xc3\xa9sum\xc3\xa9"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ScriptFolderOf(c.path), c.folder) << c.path;
-    }
 }
 
 }  // namespace

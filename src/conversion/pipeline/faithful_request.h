@@ -1,0 +1,49 @@
+// What one faithful conversion is asked to do, whoever asks: the command
+// line fills it from its options, the desktop application from its choices.
+// Both start from FaithfulRequestFor, so they read a script alike.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rc/front_end.h"
+#include "rc/resource_records.h"
+
+namespace morvane {
+
+struct FaithfulRequest {
+    std::string scriptPath;                  // UTF-8
+    std::string projectName;                 // an identifier: names the .pro, the .qrc, the report
+    std::vector<std::string> includeDirs;    // for #include <...>: the script's folder, then -I
+    std::vector<std::string> defines;        // -D NAME[=VALUE]
+    std::vector<std::string> undefines;      // -U NAME
+    std::optional<rc::LanguageId> language;  // --language; else the main menu's language
+    std::string menuName;                    // --menu: the main window's menu
+    std::uint32_t codePage = 0;              // --code-page; 0: as the script says, else 1252
+    bool absolutePlacement = false;          // --absolute: controls where Windows puts them, no layouts
+};
+
+// The request every entry point starts from: the project named `projectName`
+// (made an identifier), or after the script's file name when that is empty;
+// headers looked for in the script's folder first, as the resource compiler does.
+FaithfulRequest FaithfulRequestFor(std::string_view scriptPath, std::string_view projectName = {});
+
+// The front end's part of the request.
+rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request);
+
+// The folder `scriptPath` lies in, where its headers and resource files are looked up first.
+std::string ScriptFolderOf(std::string_view scriptPath);
+
+// A name as a C++ identifier for the project: letters, digits and single
+// underscores, never starting with a digit ("My App-1" -> "My_App_1").
+std::string ProjectIdentifier(std::string_view name);
+
+// --language's value: a number ("1041", "0x411") or a primary and a sub
+// language, each a number or a LANG_/SUBLANG_ name ("LANG_JAPANESE,
+// SUBLANG_DEFAULT", "17,1"); nothing when it is neither.
+std::optional<rc::LanguageId> ParseLanguage(std::string_view text);
+
+}  // namespace morvane

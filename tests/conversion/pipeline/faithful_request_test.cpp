@@ -1,0 +1,61 @@
+#include "pipeline/faithful_request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace morvane {
+namespace {
+
+TEST(FaithfulRequestTest, NamedAfterTheScriptWithItsFolderSearchedFirst)
+{
+    const FaithfulRequest request = FaithfulRequestFor("/src/app/My App-1.rc");
+    EXPECT_EQ(request.scriptPath, "/src/app/My App-1.rc");
+    EXPECT_EQ(request.projectName, "My_App_1");
+    EXPECT_EQ(request.includeDirs, (std::vector<std::string>{"/src/app"}));
+    EXPECT_EQ(FrontEndOptionsOf(request).includeDirs, request.includeDirs);
+
+    EXPECT_EQ(FaithfulRequestFor("/src/fceux/res.rc", "fceux").projectName, "fceux");
+}
+
+TEST(FaithfulRequestTest, ProjectNamesAreIdentifiers)
+{
+    EXPECT_EQ(FaithfulRequestFor("/some/where/wordpad.rc").projectName, "wordpad");
+    EXPECT_EQ(FaithfulRequestFor("My App-1.rc").projectName, "My_App_1");
+    EXPECT_EQ(FaithfulRequestFor("7zip.rc").projectName, "project_7zip");
+    EXPECT_EQ(ProjectIdentifier("__"), "project");
+}
+
+TEST(FaithfulRequestTest, ScriptFolders)
+{
+    const struct {
+        const char* path;
+        const char* folder;
+    } cases[] = {
+        {"demo.rc", ""},
+        {"app/demo.rc", "app"},
+        {"/some/where/demo.rc", "/some/where"},
+        {"/r\xc3\xa9sum\xc3\xa9/demo.rc", "/r\xc3\xa9sum\xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScriptFolderOf(c.path), c.folder) << c.path;
+    }
+}
+
+TEST(FaithfulRequestTest, LanguagesByNumberOrPair)
+{
+    EXPECT_EQ(ParseLanguage("1041"), rc::LanguageId{0x411});
+    EXPECT_EQ(ParseLanguage("0x0411"), rc::LanguageId{0x411});
+    EXPECT_EQ(ParseLanguage("17, 1"), rc::LanguageId{0x411});
+    EXPECT_EQ(ParseLanguage("LANG_JAPANESE, SUBLANG_DEFAULT"), rc::LanguageId{0x411});
+    EXPECT_EQ(ParseLanguage("LANG_GERMAN,SUBLANG_GERMAN"), rc::LanguageId{0x407});
+    EXPECT_FALSE(ParseLanguage("LANG_KLINGON,1"));
+    EXPECT_FALSE(ParseLanguage("Japanese"));
+    EXPECT_FALSE(ParseLanguage("1024,1"));
+    EXPECT_FALSE(ParseLanguage("0x10000"));
+    EXPECT_FALSE(ParseLanguage(""));
+}
+
+}  // namespace
+}  // namespace morvane

@@ -81,8 +81,9 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
 
     DiskFolder output("", outputFolder);
     CliHost diagnostics(request.inputPath, outputFolder, request.quiet);
-    const FaithfulScriptConversion result = ConvertScriptFaithfully(
-        request.inputPath, *bytes, FrontEndOptionsOf(request), language, files, output, diagnostics);
+    const FaithfulScriptConversion result =
+        ConvertScriptFaithfully(request.inputPath, *bytes, FrontEndOptionsOf(request), language, files, output,
+                                diagnostics, request.absolutePlacement);
     for (const std::string& failed : result.unwrittenFiles) {
         Print(stderr, "Unable to open output file " + failed + "\n");
     }

@@ -14,6 +14,7 @@
 #include "faithful/class_writer.h"
 #include "faithful/conversion_report.h"
 #include "faithful/dialog_form.h"
+#include "faithful/form_layout.h"
 #include "faithful/form_writer.h"
 #include "faithful/object_names.h"
 #include "faithful/project_writer.h"
@@ -303,7 +304,10 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
                 }
             }
         }
-        const DialogForm form = BuildDialogForm(dialog, inputs);
+        DialogForm form = BuildDialogForm(dialog, inputs);
+        if (!options.absolutePlacement) {
+            LayOutForm(dialog, form);
+        }
         write(entry.formFileStem + ".ui", WriteFormText(form));
         write(entry.classFileStem + ".h", WriteClassHeader(form));
         const auto foundMenu = menuOf.find(NameKey(dialog.name));

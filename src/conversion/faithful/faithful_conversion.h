@@ -34,6 +34,7 @@ struct FaithfulOptions {
     std::string scriptFolder;                // where resource files are looked up first
     std::vector<std::string> includeDirs;    // -I
     std::optional<rc::LanguageId> language;  // --language
+    bool absolutePlacement = false;          // --absolute: Windows' rectangles, no layouts
 };
 
 struct FaithfulResult {

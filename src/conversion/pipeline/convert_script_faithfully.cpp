@@ -28,7 +28,7 @@ std::string ScriptFolderOf(std::string_view scriptPath)
 FaithfulScriptConversion ConvertScriptFaithfully(const std::string& scriptPath, std::string_view scriptBytes,
                                                  const rc::FrontEndOptions& frontEnd,
                                                  std::optional<rc::LanguageId> language, rc::SourceFiles& files,
-                                                 OutputFolder& folder, ConversionSink& sink)
+                                                 OutputFolder& folder, ConversionSink& sink, bool absolutePlacement)
 {
     const rc::ScriptRecords records = rc::ReadScriptRecords(scriptPath, scriptBytes, frontEnd, files);
 
@@ -37,6 +37,7 @@ FaithfulScriptConversion ConvertScriptFaithfully(const std::string& scriptPath, 
     options.scriptFolder = ScriptFolderOf(scriptPath);
     options.includeDirs = frontEnd.includeDirs;
     options.language = language;
+    options.absolutePlacement = absolutePlacement;
     faithful::FolderSink written(folder);
     const faithful::FaithfulResult result = faithful::ConvertFaithfully(records, options, files, written);
     SendDiagnostics(records, records.diagnostics, sink);

@@ -32,6 +32,7 @@ std::string ScriptFolderOf(std::string_view scriptPath);
 FaithfulScriptConversion ConvertScriptFaithfully(const std::string& scriptPath, std::string_view scriptBytes,
                                                  const rc::FrontEndOptions& frontEnd,
                                                  std::optional<rc::LanguageId> language, rc::SourceFiles& files,
-                                                 OutputFolder& folder, ConversionSink& sink);
+                                                 OutputFolder& folder, ConversionSink& sink,
+                                                 bool absolutePlacement = false);
 
 }  // namespace morvane

@@ -94,6 +94,8 @@ void LayOutForm(const rc::Dialog& dialog, DialogForm& form)
             continue;  // its page holds the widgets
         }
         layout::LayoutInput input;
+        input.charWidth = form.base.x;
+        input.lineHeight = form.base.y;
         if (holder == nullptr) {
             input.width = form.size.width;
             input.height = form.size.height;

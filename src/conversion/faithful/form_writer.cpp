@@ -33,19 +33,64 @@ void WriteProperty(std::string& out, int depth, const FormProperty& p)
     out += Indent(depth) + "<property name=\"" + p.name + standardSetter + p.value + "</property>\n";
 }
 
-// Widgets Qt keeps at their hinted height; in a layout cell of Windows'
-// height they take the cell, as Windows' control does. Their own horizontal
-// policy is kept.
-struct FixedHeightClass {
+// How a laid-out widget is sized: "Ignored" takes Windows' size whatever Qt
+// hints. Buttons get what their text needs (Qt's hint) unless the layout
+// found the text fits Windows' size with room to spare, and take the cell's
+// height, which Qt would hold at its hint. Fields take Windows' width, as
+// their contents scroll, and the height their font needs; a closed combo box
+// Windows' height too. Labels and containers are Qt's own. Whatever else
+// shows no text takes Windows' size.
+struct SizedClass {
     std::string_view qtClass;
-    std::string_view horizontalPolicy;
+    std::string_view horizontal;  // empty: Qt's own policies
+    std::string_view vertical;
 };
 
-constexpr FixedHeightClass kFixedHeightClasses[] = {
-    {"QPushButton", "Minimum"}, {"QCheckBox", "Preferred"}, {"QRadioButton", "Preferred"},
-    {"QLineEdit", "Expanding"}, {"QComboBox", "Preferred"}, {"QSpinBox", "Minimum"},
-    {"QDateEdit", "Minimum"},   {"QTimeEdit", "Minimum"},   {"QProgressBar", "Expanding"},
+constexpr SizedClass kSizedClasses[] = {
+    {"QPushButton", "Minimum", "Preferred"},
+    {"QCommandLinkButton", "Preferred", "Preferred"},
+    {"QCheckBox", "Preferred", "Preferred"},
+    {"QRadioButton", "Preferred", "Preferred"},
+    {"QLabel", "", ""},
+    {"QGroupBox", "", ""},
+    {"QTabWidget", "", ""},
+    {"QLineEdit", "Ignored", "Preferred"},
+    {"QComboBox", "Ignored", "Ignored"},
+    {"QFontComboBox", "Ignored", "Ignored"},
+    {"QSpinBox", "Ignored", "Preferred"},
+    {"QDateEdit", "Ignored", "Preferred"},
+    {"QTimeEdit", "Ignored", "Preferred"},
+    {"QKeySequenceEdit", "Ignored", "Preferred"},
 };
+constexpr SizedClass kOtherClasses{"", "Ignored", "Ignored"};
+
+// By layout::SpacerRole: a gap shrinks, a fixed spacer does not, an
+// alignment spacer keeps its size and takes room, a filler does both.
+constexpr const char* kSpacerPolicies[] = {"Preferred", "Fixed", "MinimumExpanding", "Expanding"};
+
+bool HasProperty(const FormWidget& w, std::string_view name)
+{
+    for (const FormProperty& p : w.properties) {
+        if (p.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const SizedClass& SizingOf(const FormWidget& w)
+{
+    // A label without a text is a picture or a blank.
+    if (w.qtClass == "QLabel" && (HasProperty(w, "pixmap") || !HasProperty(w, "text"))) {
+        return kOtherClasses;
+    }
+    for (const SizedClass& entry : kSizedClasses) {
+        if (entry.qtClass == w.qtClass) {
+            return entry;
+        }
+    }
+    return kOtherClasses;
+}
 
 // What the writer needs besides the form: who holds whom, which containers
 // are laid out, and the names layouts and spacers take.
@@ -93,7 +138,9 @@ bool AllZero(const std::vector<int>& values)
     return true;
 }
 
-void WriteWidget(std::string& out, const DialogForm& form, int index, int depth, FormTree& tree, bool laidOut);
+// `cell`: the layout's node for the widget; null for one placed by its rectangle.
+void WriteWidget(std::string& out, const DialogForm& form, int index, int depth, FormTree& tree,
+                 const layout::LayoutNode* cell);
 
 void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutNode& node, int depth, FormTree& tree)
 {
@@ -141,7 +188,7 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
         out += ">\n";
         switch (child.kind) {
         case layout::NodeKind::Widget:
-            WriteWidget(out, form, child.item, depth + 2, tree, true);
+            WriteWidget(out, form, child.item, depth + 2, tree, &child);
             break;
         case layout::NodeKind::Spacer: {
             const std::string orientation = child.horizontal ? "Horizontal" : "Vertical";
@@ -149,8 +196,8 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
                    tree.TakeName(child.horizontal ? "horizontalSpacer" : "verticalSpacer") + "\">\n";
             WriteProperty(out, depth + 3, {"orientation", "<enum>Qt::" + orientation + "</enum>"});
             WriteProperty(out, depth + 3,
-                          {"sizeType",
-                           std::string("<enum>QSizePolicy::") + (child.expanding ? "Expanding" : "Fixed") + "</enum>"});
+                          {"sizeType", std::string("<enum>QSizePolicy::") +
+                                           kSpacerPolicies[static_cast<int>(child.role)] + "</enum>"});
             const int width = child.horizontal ? child.size : 0;
             const int height = child.horizontal ? 0 : child.size;
             out += Indent(depth + 3) + "<property name=\"sizeHint\" stdset=\"0\"><size><width>" +
@@ -168,23 +215,34 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
     out += Indent(depth) + "</layout>\n";
 }
 
-void WriteWidget(std::string& out, const DialogForm& form, int index, int depth, FormTree& tree, bool laidOut)
+void WriteWidget(std::string& out, const DialogForm& form, int index, int depth, FormTree& tree,
+                 const layout::LayoutNode* cell)
 {
     const FormWidget& w = form.widgets[static_cast<std::size_t>(index)];
     out +=
         Indent(depth) + "<widget class=\"" + EscapeXmlName(w.qtClass) + "\" name=\"" + EscapeXmlName(w.name) + "\">\n";
     if (w.isTabPage) {
         out += Indent(depth + 1) + "<attribute name=\"title\">" + StringValue(w.tabTitle) + "</attribute>\n";
-    } else if (!laidOut) {
+    } else if (cell == nullptr) {
         WriteProperty(out, depth + 1, {"geometry", RectValue(w.rect)});
     } else {
-        for (const FixedHeightClass& entry : kFixedHeightClasses) {
-            if (entry.qtClass == w.qtClass) {
-                WriteProperty(out, depth + 1,
-                              {"sizePolicy", "<sizepolicy hsizetype=\"" + std::string(entry.horizontalPolicy) +
-                                                 "\" vsizetype=\"Preferred\"><horstretch>0</horstretch>"
-                                                 "<verstretch>0</verstretch></sizepolicy>"});
-            }
+        const SizedClass& sizing = SizingOf(w);
+        std::string horizontal(sizing.horizontal), vertical(sizing.vertical);
+        if (cell->keepsWidth || cell->keepsHeight) {
+            horizontal = cell->keepsWidth ? "Ignored" : horizontal.empty() ? "Preferred" : horizontal;
+            vertical = cell->keepsHeight ? "Ignored" : vertical.empty() ? "Preferred" : vertical;
+        }
+        if (!horizontal.empty()) {
+            WriteProperty(out, depth + 1,
+                          {"sizePolicy", "<sizepolicy hsizetype=\"" + horizontal + "\" vsizetype=\"" + vertical +
+                                             "\"><horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>"});
+        }
+        const int width = horizontal == "Ignored" ? cell->width : 0;
+        const int height = vertical == "Ignored" ? cell->height : 0;
+        if (width > 0 || height > 0) {
+            WriteProperty(out, depth + 1,
+                          {"minimumSize", "<size><width>" + std::to_string(width) + "</width><height>" +
+                                              std::to_string(height) + "</height></size>"});
         }
     }
     for (const FormProperty& p : w.properties) {
@@ -202,7 +260,7 @@ void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
         WriteLayout(out, form, laid->root, depth + 1, tree);
     } else {
         for (int child : tree.children[static_cast<std::size_t>(index)]) {
-            WriteWidget(out, form, child, depth + 1, tree, false);
+            WriteWidget(out, form, child, depth + 1, tree, nullptr);
         }
     }
     out += Indent(depth) + "</widget>\n";
@@ -244,7 +302,7 @@ std::string WriteFormText(const DialogForm& form)
         WriteLayout(out, form, tree.formLayout->root, 2, tree);
     } else {
         for (int index : tree.top) {
-            WriteWidget(out, form, index, 2, tree, false);
+            WriteWidget(out, form, index, 2, tree, nullptr);
         }
     }
     out += " </widget>\n";

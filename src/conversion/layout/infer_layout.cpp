@@ -20,7 +20,59 @@ struct Piece {
     Rect rect;
     ItemKind kind = ItemKind::Other;
     bool visible = true;
+    bool keepsWidth = false;
+    bool keepsHeight = false;
 };
+
+// Room a widget takes around its text: a button's frame, a box's indicator.
+int TextPadding(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::PushButton:
+        return 16;
+    case ItemKind::CheckBox:
+    case ItemKind::RadioButton:
+        return 24;
+    case ItemKind::Label:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// The text's width in average characters: a mnemonic's '&' takes none, a
+// wide (CJK) character two unless `wide` is false.
+int TextColumns(const std::string& text, bool wide = true)
+{
+    int columns = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) {
+            continue;  // inside a UTF-8 sequence
+        }
+        if (c == '&' && i + 1 < text.size() && text[i + 1] != '&') {
+            continue;
+        }
+        columns += wide && c >= 0xE1 ? 2 : 1;
+    }
+    return columns;
+}
+
+// Whether the text, a third longer, still fits the widget's Windows' width
+// (and its single line the height).
+void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
+{
+    const int padding = TextPadding(item.kind);
+    if (padding < 0 || input.charWidth <= 0 || item.text.find('\n') != std::string::npos) {
+        return;
+    }
+    const int columns = TextColumns(item.text);
+    piece.keepsWidth = columns * input.charWidth * 3 / 2 + padding <= item.rect.width;
+    // Fonts for wide scripts are taller than the dialog font's line.
+    const bool narrow = columns == TextColumns(item.text, false);
+    piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && narrow &&
+                        input.lineHeight > 0 && item.rect.height >= input.lineHeight;
+}
 
 // Widgets that take the room a resized dialog gains.
 bool Grows(ItemKind kind)
@@ -74,7 +126,48 @@ std::vector<int> Sizes(const std::vector<int>& bounds)
     return sizes;
 }
 
-LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region)
+LayoutNode Spacer(bool horizontal, int size, SpacerRole role)
+{
+    LayoutNode spacer;
+    spacer.kind = NodeKind::Spacer;
+    spacer.horizontal = horizontal;
+    spacer.size = size;
+    spacer.role = role;
+    return spacer;
+}
+
+// Columns (rows) no visible widget lies in are gaps: a spacer holds each.
+void FillGaps(LayoutNode& grid, bool horizontal, const std::vector<bool>& covered)
+{
+    std::vector<int>& sizes = horizontal ? grid.columnMinimum : grid.rowMinimum;
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+        if (!covered[i] && sizes[i] > 0) {
+            LayoutNode spacer = Spacer(horizontal, sizes[i], SpacerRole::Gap);
+            (horizontal ? spacer.column : spacer.row) = static_cast<int>(i);
+            grid.children.push_back(spacer);
+            sizes[i] = 0;
+        }
+    }
+}
+
+// The room after the last column (row) as a filler, so that what room the
+// grid gains goes there and not to widgets that do not grow.
+void FillEnd(LayoutNode& grid, bool horizontal)
+{
+    int& margin = horizontal ? grid.margins.right : grid.margins.bottom;
+    if (margin <= 0) {
+        return;
+    }
+    std::vector<int>& sizes = horizontal ? grid.columnMinimum : grid.rowMinimum;
+    LayoutNode spacer = Spacer(horizontal, margin, SpacerRole::Filler);
+    (horizontal ? spacer.column : spacer.row) = static_cast<int>(sizes.size());
+    sizes.push_back(0);
+    (horizontal ? grid.columnStretch : grid.rowStretch).push_back(0);
+    grid.children.push_back(spacer);
+    margin = 0;
+}
+
+LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool fillEnds = true)
 {
     std::vector<int> xs, ys;
     for (const Piece& p : pieces) {
@@ -98,17 +191,34 @@ LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region)
     grid.rowMinimum = Sizes(rows);
     grid.columnStretch.assign(grid.columnMinimum.size(), 0);
     grid.rowStretch.assign(grid.rowMinimum.size(), 0);
+    std::vector<bool> coveredColumns(grid.columnMinimum.size()), coveredRows(grid.rowMinimum.size());
     for (const Piece& p : pieces) {
         LayoutNode cell;
         cell.kind = NodeKind::Widget;
         cell.item = p.id;
+        cell.width = p.rect.width;
+        cell.height = p.rect.height;
+        cell.keepsWidth = p.keepsWidth;
+        cell.keepsHeight = p.keepsHeight;
         Span(columns, p.rect.x, p.rect.Right(), cell.column, cell.columnSpan);
         Span(rows, p.rect.y, p.rect.Bottom(), cell.row, cell.rowSpan);
         if (p.visible && Grows(p.kind)) {
             std::fill_n(grid.columnStretch.begin() + cell.column, cell.columnSpan, 1);
             std::fill_n(grid.rowStretch.begin() + cell.row, cell.rowSpan, 1);
         }
+        if (p.visible) {
+            std::fill_n(coveredColumns.begin() + cell.column, cell.columnSpan, true);
+            std::fill_n(coveredRows.begin() + cell.row, cell.rowSpan, true);
+        }
         grid.children.push_back(cell);
+    }
+    if (std::find(coveredColumns.begin(), coveredColumns.end(), true) != coveredColumns.end()) {
+        FillGaps(grid, true, coveredColumns);
+        FillGaps(grid, false, coveredRows);
+    }
+    if (fillEnds) {
+        FillEnd(grid, true);
+        FillEnd(grid, false);
     }
     std::stable_sort(grid.children.begin(), grid.children.end(), [](const LayoutNode& a, const LayoutNode& b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
@@ -116,23 +226,88 @@ LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region)
     return grid;
 }
 
-LayoutNode Spacer(bool horizontal, int size, bool expanding)
+bool AnyGrows(const std::vector<Piece>& pieces)
 {
-    LayoutNode spacer;
-    spacer.kind = NodeKind::Spacer;
-    spacer.horizontal = horizontal;
-    spacer.size = size;
-    spacer.expanding = expanding;
-    return spacer;
+    return std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.visible && Grows(p.kind); });
+}
+
+// Pieces between two lines that no visible piece crosses.
+struct Band {
+    int start = 0, end = 0;
+    std::vector<Piece> pieces;
+};
+
+// The container cut into bands along lines no visible widget crosses:
+// stacked from top to bottom (`down`) or side by side. Hidden widgets go
+// with the band where they start, or the nearest one before it.
+std::vector<Band> Bands(const std::vector<Piece>& pieces, bool down)
+{
+    auto start = [down](const Rect& r) { return down ? r.y : r.x; };
+    auto end = [down](const Rect& r) { return down ? r.Bottom() : r.Right(); };
+    std::vector<const Piece*> shown;
+    for (const Piece& p : pieces) {
+        if (p.visible) {
+            shown.push_back(&p);
+        }
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](const Piece* a, const Piece* b) { return start(a->rect) < start(b->rect); });
+    std::vector<Band> bands;
+    for (const Piece* p : shown) {
+        if (bands.empty() || start(p->rect) >= bands.back().end) {
+            bands.push_back({start(p->rect), end(p->rect), {}});
+        }
+        bands.back().end = std::max(bands.back().end, end(p->rect));
+        bands.back().pieces.push_back(*p);
+    }
+    for (const Piece& p : pieces) {
+        if (!p.visible && !bands.empty()) {
+            auto holder = std::find_if(bands.rbegin(), bands.rend(),
+                                       [&](const Band& band) { return band.start <= start(p.rect); });
+            (holder == bands.rend() ? bands.front() : *holder).pieces.push_back(p);
+        }
+    }
+    return bands;
+}
+
+// Widgets that share no row or column with the rest are laid out apart,
+// each group with the gaps around its own widgets: a box of bands where
+// lines cross the container clear of widgets, a grid where none do.
+LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
+{
+    for (bool down : {true, false}) {
+        const std::vector<Band> bands = Bands(pieces, down);
+        if (bands.size() < 2) {
+            continue;
+        }
+        LayoutNode box;
+        box.kind = down ? NodeKind::VBox : NodeKind::HBox;
+        (down ? box.margins.top : box.margins.left) = std::max(0, bands.front().start - (down ? region.y0 : region.x0));
+        (down ? box.margins.bottom : box.margins.right) =
+            std::max(0, (down ? region.y1 : region.x1) - bands.back().end);
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            if (i > 0 && bands[i].start > bands[i - 1].end) {
+                box.children.push_back(Spacer(!down, bands[i].start - bands[i - 1].end, SpacerRole::Gap));
+            }
+            Region part = region;
+            (down ? part.y0 : part.x0) = bands[i].start;
+            (down ? part.y1 : part.x1) = bands[i].end;
+            box.children.push_back(Lay(bands[i].pieces, part));
+            box.children.back().stretch = AnyGrows(bands[i].pieces) ? 1 : 0;
+        }
+        return box;
+    }
+    return GridOf(pieces, region);
 }
 
 // A button strip's grid, with the room before and after its buttons as
 // spacers instead of margins, so that a right-aligned row stays right and a
 // centred one centred: the side with the larger gap (both when about equal)
-// takes what room is left over.
+// takes what room is left over. Buttons wider under another style grow
+// away from the start of the strip, into the gaps after them.
 LayoutNode StripOf(const std::vector<Piece>& buttons, const Region& region, bool row)
 {
-    LayoutNode grid = GridOf(buttons, region);
+    LayoutNode grid = GridOf(buttons, region, false);
     int& before = row ? grid.margins.left : grid.margins.top;
     int& after = row ? grid.margins.right : grid.margins.bottom;
     const bool centred = std::abs(before - after) <= 2 * kTolerance;
@@ -144,16 +319,16 @@ LayoutNode StripOf(const std::vector<Piece>& buttons, const Region& region, bool
         for (LayoutNode& cell : grid.children) {
             (row ? cell.column : cell.row) += 1;
         }
-        sizes.insert(sizes.begin(), expandBefore ? 0 : before);
+        sizes.insert(sizes.begin(), 0);
         stretch.insert(stretch.begin(), 0);
-        LayoutNode spacer = Spacer(row, before, expandBefore);
+        LayoutNode spacer = Spacer(row, before, expandBefore ? SpacerRole::Align : SpacerRole::Fixed);
         grid.children.insert(grid.children.begin(), spacer);
         before = 0;
     }
     if (after > 0) {
-        LayoutNode spacer = Spacer(row, after, expandAfter);
+        LayoutNode spacer = Spacer(row, after, expandAfter ? SpacerRole::Filler : SpacerRole::Gap);
         (row ? spacer.column : spacer.row) = static_cast<int>(sizes.size());
-        sizes.push_back(expandAfter ? 0 : after);
+        sizes.push_back(0);
         stretch.push_back(0);
         grid.children.push_back(spacer);
         after = 0;
@@ -247,6 +422,7 @@ ContainerLayout InferLayout(const LayoutInput& input)
         const int x0 = std::clamp(r.x, 0, width), y0 = std::clamp(r.y, 0, height);
         const int x1 = std::clamp(r.Right(), x0, width), y1 = std::clamp(r.Bottom(), y0, height);
         pieces.push_back({item.id, {x0, y0, x1 - x0, y1 - y0}, item.kind, item.visible});
+        JudgeText(item, input, pieces.back());
     }
     const Region region{input.inset.left, input.inset.top, width - input.inset.right, height - input.inset.bottom};
 
@@ -256,7 +432,7 @@ ContainerLayout InferLayout(const LayoutInput& input)
     const std::vector<int>& strip = asRow ? row : column;
     result.laidOut = true;
     if (strip.empty()) {
-        result.root = GridOf(pieces, region);
+        result.root = Lay(pieces, region);
         return result;
     }
     std::vector<Piece> buttons, body;
@@ -274,7 +450,7 @@ ContainerLayout InferLayout(const LayoutInput& input)
     (asRow ? stripRegion.y0 : stripRegion.x0) = bandStart;
     LayoutNode top;
     top.kind = asRow ? NodeKind::VBox : NodeKind::HBox;
-    top.children.push_back(GridOf(body, bodyRegion));
+    top.children.push_back(Lay(body, bodyRegion));
     top.children.back().stretch = 1;
     top.children.push_back(StripOf(buttons, stripRegion, asRow));
     result.root = std::move(top);

@@ -3,6 +3,8 @@
 namespace morvane::layout {
 namespace {
 
+constexpr const char* kRoleNames[] = {" gap", " fixed", " align", " filler"};
+
 std::string List(const std::vector<int>& values)
 {
     std::string text;
@@ -28,10 +30,13 @@ void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
     switch (node.kind) {
     case NodeKind::Widget:
         out += "widget " + std::to_string(node.item);
+        if (node.keepsWidth || node.keepsHeight) {
+            out += std::string(" keeps") + (node.keepsWidth ? " width" : "") + (node.keepsHeight ? " height" : "");
+        }
         break;
     case NodeKind::Spacer:
         out += std::string("spacer ") + (node.horizontal ? "h " : "v ") + std::to_string(node.size) +
-               (node.expanding ? " expanding" : "");
+               kRoleNames[static_cast<int>(node.role)];
         break;
     case NodeKind::Grid:
         out += "grid";

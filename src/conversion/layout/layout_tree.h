@@ -51,7 +51,25 @@ struct LayoutInput {
     // What the container itself takes from its edges before its layout
     // starts (a group box's title and frame).
     Margins inset;
+    // The dialog font's average character width and line height, to tell
+    // whether a text fits its widget with room to spare; 0: never assumed.
+    int charWidth = 0;
+    int lineHeight = 0;
     std::vector<LayoutItem> items;
+};
+
+// What a spacer does with room. Windows' distance is its preferred size.
+// A gap gives it up to a widget that needs more under a wider font, so that
+// one grown widget does not push all the others off their places; a fixed
+// spacer keeps it. Room left over when the container grows goes to an
+// alignment spacer, which keeps its distance (a right-aligned row stays
+// right), and to a filler, which also gives it up (the room after the last
+// widget), rather than to widgets that do not grow.
+enum class SpacerRole {
+    Gap,
+    Fixed,
+    Align,
+    Filler,
 };
 
 enum class NodeKind {
@@ -65,17 +83,25 @@ enum class NodeKind {
 struct LayoutNode {
     NodeKind kind = NodeKind::Grid;
     int item = -1;  // Widget: the item's id
-    // Spacer: its direction, the size it keeps and whether it takes what
-    // room is left over.
+    int width = 0;  // Widget: the size Windows gives it, within the container
+    int height = 0;
+    // Widget: it keeps Windows' width (height) under any font: its text fits
+    // with room for a third more, as translations need, so what a style adds
+    // around it (Qt's wider minimum push button) need not move its neighbours.
+    bool keepsWidth = false;
+    bool keepsHeight = false;
+    // Spacer: its direction, Windows' size for it and its role.
     bool horizontal = true;
     int size = 0;
-    bool expanding = false;
+    SpacerRole role = SpacerRole::Gap;
     // The cell of this node in a parent grid.
     int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
     int stretch = 0;  // in a parent box
     // Grid and boxes.
     Margins margins;
-    std::vector<int> columnMinimum, rowMinimum;  // grid: the sizes Windows gives each column and row
+    // Grid: the sizes Windows gives each column and row a widget lies in; 0
+    // for the gaps between them, which spacers hold.
+    std::vector<int> columnMinimum, rowMinimum;
     std::vector<int> columnStretch, rowStretch;
     std::vector<LayoutNode> children;
 };

@@ -133,7 +133,7 @@ TEST(FormWriterTest, ALaidOutForm)
     body.children = {Node(layout::NodeKind::Widget, 0)};
     layout::LayoutNode spacer = Node(layout::NodeKind::Spacer);
     spacer.size = 65;
-    spacer.expanding = true;
+    spacer.role = layout::SpacerRole::Align;
     layout::LayoutNode button = Node(layout::NodeKind::Widget, 2);
     button.column = 1;
     layout::LayoutNode strip;
@@ -202,7 +202,7 @@ TEST(FormWriterTest, ALaidOutForm)
               "     <item row=\"0\" column=\"0\">\n"
               "      <spacer name=\"horizontalSpacer\">\n"
               "       <property name=\"orientation\"><enum>Qt::Horizontal</enum></property>\n"
-              "       <property name=\"sizeType\"><enum>QSizePolicy::Expanding</enum></property>\n"
+              "       <property name=\"sizeType\"><enum>QSizePolicy::MinimumExpanding</enum></property>\n"
               "       <property name=\"sizeHint\" stdset=\"0\"><size><width>65</width><height>0</height></size>"
               "</property>\n"
               "      </spacer>\n"

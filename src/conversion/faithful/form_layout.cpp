@@ -44,6 +44,19 @@ layout::ItemKind KindOf(const FormWidget& w)
     return layout::ItemKind::Other;
 }
 
+// Whether a group box holds a widget that takes the room a resized dialog gains.
+bool HoldsGrowing(const DialogForm& form, int container)
+{
+    for (const FormWidget& w : form.widgets) {
+        for (int up = w.parent; up >= 0; up = form.widgets[static_cast<std::size_t>(up)].parent) {
+            if (up == container && layout::TakesGainedRoom(KindOf(w))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool Shown(const FormWidget& w)
 {
     for (const FormProperty& p : w.properties) {
@@ -108,7 +121,7 @@ void LayOutForm(const rc::Dialog& dialog, DialogForm& form)
             // Qt's group box keeps its title's height and its frame clear.
             input.width = holder->rect.width;
             input.height = holder->rect.height;
-            input.inset = {3, form.base.y + 3, 3, 3};
+            input.inset = {3, form.base.y + 4, 3, 3};
         }
         for (int w : inside) {
             const FormWidget& widget = form.widgets[static_cast<std::size_t>(w)];
@@ -117,7 +130,8 @@ void LayOutForm(const rc::Dialog& dialog, DialogForm& form)
                                    {widget.rect.x, widget.rect.y, widget.rect.width, widget.rect.height},
                                    KindOf(widget),
                                    c != nullptr && !c->text.isNumber ? c->text.text : std::string(),
-                                   Shown(widget)});
+                                   Shown(widget),
+                                   widget.qtClass == "QGroupBox" && HoldsGrowing(form, w)});
         }
         layout::ContainerLayout laid = layout::InferLayout(input);
         laid.container = container;

@@ -36,10 +36,9 @@ void WriteProperty(std::string& out, int depth, const FormProperty& p)
 // How a laid-out widget is sized: "Ignored" takes Windows' size whatever Qt
 // hints. Buttons get what their text needs (Qt's hint) unless the layout
 // found the text fits Windows' size with room to spare, and take the cell's
-// height, which Qt would hold at its hint. Fields take Windows' width, as
-// their contents scroll, and the height their font needs; a closed combo box
-// Windows' height too. Labels and containers are Qt's own. Whatever else
-// shows no text takes Windows' size.
+// height, which Qt would hold at its hint. Labels and containers are Qt's
+// own. Fields, whose contents scroll, and whatever else shows no text take
+// Windows' size.
 struct SizedClass {
     std::string_view qtClass;
     std::string_view horizontal;  // empty: Qt's own policies
@@ -54,13 +53,13 @@ constexpr SizedClass kSizedClasses[] = {
     {"QLabel", "", ""},
     {"QGroupBox", "", ""},
     {"QTabWidget", "", ""},
-    {"QLineEdit", "Ignored", "Preferred"},
+    {"QLineEdit", "Ignored", "Ignored"},
     {"QComboBox", "Ignored", "Ignored"},
     {"QFontComboBox", "Ignored", "Ignored"},
-    {"QSpinBox", "Ignored", "Preferred"},
-    {"QDateEdit", "Ignored", "Preferred"},
-    {"QTimeEdit", "Ignored", "Preferred"},
-    {"QKeySequenceEdit", "Ignored", "Preferred"},
+    {"QSpinBox", "Ignored", "Ignored"},
+    {"QDateEdit", "Ignored", "Ignored"},
+    {"QTimeEdit", "Ignored", "Ignored"},
+    {"QKeySequenceEdit", "Ignored", "Ignored"},
 };
 constexpr SizedClass kOtherClasses{"", "Ignored", "Ignored"};
 

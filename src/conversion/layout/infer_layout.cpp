@@ -20,6 +20,7 @@ struct Piece {
     Rect rect;
     ItemKind kind = ItemKind::Other;
     bool visible = true;
+    bool grows = false;
     bool keepsWidth = false;
     bool keepsHeight = false;
 };
@@ -72,13 +73,6 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
     const bool narrow = columns == TextColumns(item.text, false);
     piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && narrow &&
                         input.lineHeight > 0 && item.rect.height >= input.lineHeight;
-}
-
-// Widgets that take the room a resized dialog gains.
-bool Grows(ItemKind kind)
-{
-    return kind == ItemKind::MultiLineEdit || kind == ItemKind::List || kind == ItemKind::Tree ||
-           kind == ItemKind::TabControl;
 }
 
 // Edge positions merged where they lie within the tolerance of the first of
@@ -202,7 +196,7 @@ LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool f
         cell.keepsHeight = p.keepsHeight;
         Span(columns, p.rect.x, p.rect.Right(), cell.column, cell.columnSpan);
         Span(rows, p.rect.y, p.rect.Bottom(), cell.row, cell.rowSpan);
-        if (p.visible && Grows(p.kind)) {
+        if (p.visible && p.grows) {
             std::fill_n(grid.columnStretch.begin() + cell.column, cell.columnSpan, 1);
             std::fill_n(grid.rowStretch.begin() + cell.row, cell.rowSpan, 1);
         }
@@ -228,7 +222,7 @@ LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool f
 
 bool AnyGrows(const std::vector<Piece>& pieces)
 {
-    return std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.visible && Grows(p.kind); });
+    return std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.visible && p.grows; });
 }
 
 // Pieces between two lines that no visible piece crosses.
@@ -391,6 +385,12 @@ std::vector<int> StripButtons(const std::vector<Piece>& pieces, bool row)
 
 }  // namespace
 
+bool TakesGainedRoom(ItemKind kind)
+{
+    return kind == ItemKind::MultiLineEdit || kind == ItemKind::List || kind == ItemKind::Tree ||
+           kind == ItemKind::TabControl;
+}
+
 ContainerLayout InferLayout(const LayoutInput& input)
 {
     ContainerLayout result;
@@ -421,7 +421,8 @@ ContainerLayout InferLayout(const LayoutInput& input)
         const Rect& r = item.rect;
         const int x0 = std::clamp(r.x, 0, width), y0 = std::clamp(r.y, 0, height);
         const int x1 = std::clamp(r.Right(), x0, width), y1 = std::clamp(r.Bottom(), y0, height);
-        pieces.push_back({item.id, {x0, y0, x1 - x0, y1 - y0}, item.kind, item.visible});
+        pieces.push_back(
+            {item.id, {x0, y0, x1 - x0, y1 - y0}, item.kind, item.visible, item.grows || TakesGainedRoom(item.kind)});
         JudgeText(item, input, pieces.back());
     }
     const Region region{input.inset.left, input.inset.top, width - input.inset.right, height - input.inset.bottom};

@@ -15,4 +15,8 @@ namespace morvane::layout {
 // lies wholly outside it cannot be laid out.
 ContainerLayout InferLayout(const LayoutInput& input);
 
+// Widgets that take the room a resized dialog gains: lists, trees,
+// multi-line edits, tab controls.
+bool TakesGainedRoom(ItemKind kind);
+
 }  // namespace morvane::layout

@@ -43,6 +43,7 @@ struct LayoutItem {
     ItemKind kind = ItemKind::Other;
     std::string text;
     bool visible = true;
+    bool grows = false;  // takes room as its kind's widgets do (a group box holding a list)
 };
 
 struct LayoutInput {

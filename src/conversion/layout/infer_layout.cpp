@@ -421,8 +421,10 @@ ContainerLayout InferLayout(const LayoutInput& input)
         const Rect& r = item.rect;
         const int x0 = std::clamp(r.x, 0, width), y0 = std::clamp(r.y, 0, height);
         const int x1 = std::clamp(r.Right(), x0, width), y1 = std::clamp(r.Bottom(), y0, height);
+        // A widget of no size takes no room, as a hidden one.
+        const bool shown = item.visible && (x1 > x0 || y1 > y0);
         pieces.push_back(
-            {item.id, {x0, y0, x1 - x0, y1 - y0}, item.kind, item.visible, item.grows || TakesGainedRoom(item.kind)});
+            {item.id, {x0, y0, x1 - x0, y1 - y0}, item.kind, shown, item.grows || TakesGainedRoom(item.kind)});
         JudgeText(item, input, pieces.back());
     }
     const Region region{input.inset.left, input.inset.top, width - input.inset.right, height - input.inset.bottom};

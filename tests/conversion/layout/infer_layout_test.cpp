@@ -164,6 +164,12 @@ const Case kCases[] = {
      "    spacer v 4 gap @2,0\n"
      "    widget 3 keeps width @3,0\n"
      "    spacer v 111 filler @4,0\n"},
+    {"ZeroSizeLabelTakesNoRoom", In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(1, {0, 0, 0, 0}, K::Label)}),
+     "grid margins 10,10,0,0 columns 80,0 rows 14,0\n"
+     "  widget 0 @0,0\n"
+     "  widget 1 @0,0\n"
+     "  spacer h 10 filler @0,1\n"
+     "  spacer v 16 filler @1,0\n"},
     {"HiddenControlOutsideGoesToTheNearestCell",
      In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(1, {300, 10, 80, 14}, K::Edit, false)}),
      "grid margins 10,10,0,0 columns 80,0 rows 14,0\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace morvane::layout {
 namespace {
@@ -30,7 +31,7 @@ int TextPadding(ItemKind kind)
 {
     switch (kind) {
     case ItemKind::PushButton:
-        return 16;
+        return 8;
     case ItemKind::CheckBox:
     case ItemKind::RadioButton:
         return 24;
@@ -41,11 +42,12 @@ int TextPadding(ItemKind kind)
     }
 }
 
-// The text's width in average characters: a mnemonic's '&' takes none, a
-// wide (CJK) character two unless `wide` is false.
-int TextColumns(const std::string& text, bool wide = true)
+// The text's width in half average characters: a mnemonic's '&' takes
+// none, a narrow one ('.', 'i') one, a wide (CJK) one four unless `wide` is
+// false, any other two.
+int TextHalfColumns(const std::string& text, bool wide = true)
 {
-    int columns = 0;
+    int halves = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if ((c & 0xC0) == 0x80) {
@@ -54,9 +56,11 @@ int TextColumns(const std::string& text, bool wide = true)
         if (c == '&' && i + 1 < text.size() && text[i + 1] != '&') {
             continue;
         }
-        columns += wide && c >= 0xE1 ? 2 : 1;
+        halves += wide && c >= 0xE1                                                                       ? 4
+                  : std::string_view(".,:;'!|il1I ").find(static_cast<char>(c)) != std::string_view::npos ? 1
+                                                                                                          : 2;
     }
-    return columns;
+    return halves;
 }
 
 // Whether the text, a third longer, still fits the widget's Windows' width
@@ -67,10 +71,10 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
     if (padding < 0 || input.charWidth <= 0 || item.text.find('\n') != std::string::npos) {
         return;
     }
-    const int columns = TextColumns(item.text);
-    piece.keepsWidth = columns * input.charWidth * 3 / 2 + padding <= item.rect.width;
+    const int columns = TextHalfColumns(item.text);
+    piece.keepsWidth = columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
     // Fonts for wide scripts are taller than the dialog font's line.
-    const bool narrow = columns == TextColumns(item.text, false);
+    const bool narrow = columns == TextHalfColumns(item.text, false);
     piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && narrow &&
                         input.lineHeight > 0 && item.rect.height >= input.lineHeight;
 }

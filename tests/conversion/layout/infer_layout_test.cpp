@@ -172,15 +172,15 @@ const Case kCases[] = {
      "  spacer v 16 filler @1,0\n"},
     // "..." needs little room; Qt's style would still make the button wide.
     {"NarrowBrowseButtonKeepsItsWidth",
-     In(120, 28, {}, {Item(0, {7, 7, 80, 14}, K::Edit), Item(1, {90, 7, 20, 14}, K::PushButton, true, "...")}),
+     In(124, 28, {}, {Item(0, {7, 7, 80, 14}, K::Edit), Item(1, {90, 7, 24, 14}, K::PushButton, true, "...")}),
      "hbox\n"
      "  grid stretch 1 margins 7,7,0,0 columns 80,0 rows 14,0\n"
      "    widget 0 @0,0\n"
      "    spacer h 3 filler @0,1\n"
      "    spacer v 7 filler @1,0\n"
-     "  grid margins 0,0,10,0 columns 20 rows 0,14,0\n"
+     "  grid margins 0,0,10,0 columns 24 rows 0,14,0\n"
      "    spacer v 7 align @0,0\n"
-     "    widget 1 @1,0\n"
+     "    widget 1 keeps width @1,0\n"
      "    spacer v 7 filler @2,0\n"},
     {"HiddenControlOutsideGoesToTheNearestCell",
      In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(1, {300, 10, 80, 14}, K::Edit, false)}),

@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kHelpText =
     "Usage: morvane-convert [--quiet] INPUT.rc OUTPUT_DIR\n"
     "       morvane-convert --faithful [-I DIR]... [-D NAME[=VALUE]]... [-U NAME]...\n"
-    "                       [--code-page N] [--language LANG] [--absolute] INPUT.rc OUTPUT_DIR\n"
+    "                       [--code-page N] [--language LANG] [--absolute]\n"
+    "                       INPUT.rc OUTPUT_DIR\n"
     "       morvane-convert --dump-records [-I DIR]... [-D ...] [-U ...] [--code-page N] INPUT.rc\n"
     "Converts the dialogs of a Windows resource script into a Qt Widgets project.\n"
     "\n"

@@ -10,7 +10,7 @@ constexpr std::string_view kHelpText =
     "Usage: morvane-convert [--quiet] INPUT.rc OUTPUT_DIR\n"
     "       morvane-convert --faithful [-I DIR]... [-D NAME[=VALUE]]... [-U NAME]...\n"
     "                       [--code-page N] [--language LANG] [--menu NAME]\n"
-    "                       [--name NAME] INPUT.rc OUTPUT_DIR\n"
+    "                       [--name NAME] [--absolute] INPUT.rc OUTPUT_DIR\n"
     "       morvane-convert --dump-records [-I DIR]... [-D ...] [-U ...] [--code-page N] INPUT.rc\n"
     "Converts the dialogs of a Windows resource script into a Qt Widgets project.\n"
     "\n"
@@ -24,9 +24,9 @@ constexpr std::string_view kHelpText =
     "\n"
     "The faithful conversion reads the script as the resource compiler does\n"
     "(preprocessor, headers, every resource type) and writes each dialog as the\n"
-    "widgets a Qt developer would choose, placed where Windows puts them, in a\n"
-    "project for CMake (Qt 6, or Qt 5.15) and qmake with the menus, tool bars,\n"
-    "strings, pictures and translations of the script:\n"
+    "widgets a Qt developer would choose, in layouts that put them where Windows\n"
+    "does, in a project for CMake (Qt 6, or Qt 5.15) and qmake with the menus,\n"
+    "tool bars, strings, pictures and translations of the script:\n"
     "  --faithful         convert faithfully\n"
     "  -I DIR             look for included files in DIR as well (repeatable)\n"
     "  -D NAME[=VALUE]    define a macro before the script is read (repeatable)\n"
@@ -40,6 +40,8 @@ constexpr std::string_view kHelpText =
     "  --menu NAME        the menu of the main window (default IDR_MAINFRAME,\n"
     "                     else the first MENU)\n"
     "  --name NAME        the project's name (default: the input file's name)\n"
+    "  --absolute         place each widget at Windows' pixel rectangle, without\n"
+    "                     layouts\n"
     "  --dump-records     print what the front end read, one line per item with\n"
     "                     its file:line, and convert nothing\n"
     "\n"
@@ -190,12 +192,17 @@ CliRequest ParseArguments(const std::vector<std::string>& arguments)
             request.faithful = true;
         } else if (argument == "--dump-records") {
             request.dumpRecords = true;
+        } else if (argument == "--absolute") {
+            request.absolutePlacement = true;
         } else {
             return Refused("unknown option '" + argument + "'");
         }
     }
     const bool frontEndOptions = !request.includeDirs.empty() || !request.defines.empty() ||
                                  !request.undefines.empty() || request.codePage != 0 || !request.language.empty();
+    if (request.absolutePlacement && !request.faithful) {
+        return Refused("--absolute goes with --faithful");
+    }
     if (frontEndOptions && !request.faithful && !request.dumpRecords) {
         return Refused("-I, -D, -U, --code-page and --language go with --faithful or --dump-records");
     }

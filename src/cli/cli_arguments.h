@@ -22,6 +22,7 @@ struct CliRequest {
     bool quiet = false;
     bool faithful = false;                 // --faithful: the front end and the faithful conversion
     bool dumpRecords = false;              // --dump-records: print the front end's records, convert nothing
+    bool absolutePlacement = false;        // --absolute: faithful forms keep Windows' rectangles, no layouts
     std::vector<std::string> includeDirs;  // -I
     std::vector<std::string> defines;      // -D NAME[=VALUE]
     std::vector<std::string> undefines;    // -U NAME

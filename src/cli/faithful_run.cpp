@@ -41,6 +41,7 @@ FaithfulRequest FaithfulRequestOf(const CliRequest& request, std::optional<rc::L
     faithful.codePage = request.codePage;
     faithful.language = language;
     faithful.menuName = request.menuName;
+    faithful.absolutePlacement = request.absolutePlacement;
     return faithful;
 }
 

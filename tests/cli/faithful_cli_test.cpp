@@ -79,6 +79,28 @@ TEST_F(FaithfulCliTest, HeadersBesideTheScriptAndTheProjectNamed)
     EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
 }
 
+TEST_F(FaithfulCliTest, FormsAreLaidOutUnlessAbsolute)
+{
+    ASSERT_EQ(Run({"--faithful", "--quiet", "-I", "inc", "app.rc", "laid"}).exitStatus, 0);
+    ASSERT_EQ(Run({"--faithful", "--absolute", "--quiet", "-I", "inc", "app.rc", "placed"}).exitStatus, 0);
+
+    const std::string laid = ReadWholeFile(work.Path() / "laid" / "IDD_ABOUT.ui");
+    const std::string placed = ReadWholeFile(work.Path() / "placed" / "IDD_ABOUT.ui");
+    EXPECT_NE(laid.find("<layout class="), std::string::npos) << laid;
+    // Only the form itself keeps a geometry; its widgets are placed by the layout.
+    auto geometries = [](const std::string& form) {
+        std::size_t count = 0;
+        for (std::size_t at = form.find("\"geometry\""); at != std::string::npos;
+             at = form.find("\"geometry\"", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(geometries(laid), 1u) << laid;
+    EXPECT_EQ(placed.find("<layout"), std::string::npos) << placed;
+    EXPECT_EQ(geometries(placed), 3u) << placed;
+}
+
 TEST_F(FaithfulCliTest, QuietKeepsOnlyTheSummary)
 {
     const ProgramRun run = Run({"--faithful", "--quiet", "-Iinc", "app.rc", "out"});
@@ -125,6 +147,7 @@ TEST_F(FaithfulCliTest, UsageErrors)
         {"--dump-records", "app.rc", "out"},
         {"--name", "app", "app.rc", "out"},  // --name and --menu need --faithful
         {"--faithful", "--name=", "app.rc", "out"},
+        {"--absolute", "app.rc", "out"},  // goes with --faithful
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(::testing::PrintToString(arguments));

@@ -11,6 +11,7 @@
 #include "faithful/base_units.h"
 #include "faithful/object_names.h"
 #include "faithful/widget_choice.h"
+#include "layout/layout_tree.h"
 #include "rc/resource_records.h"
 
 namespace morvane::faithful {
@@ -50,6 +51,9 @@ struct DialogForm {
     bool contextHelp = false;
     bool minimizeButton = false;  // WS_MINIMIZEBOX on a captioned popup
     bool maximizeButton = false;
+    // One per container (the form: -1, a group box, a tab page, by widget
+    // index) once the form is laid out; empty: every widget keeps its rectangle.
+    std::vector<layout::ContainerLayout> layouts;
     std::vector<rc::Diagnostic> diagnostics;
 };
 

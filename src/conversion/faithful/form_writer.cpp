@@ -1,5 +1,9 @@
 #include "faithful/form_writer.h"
 
+#include <map>
+#include <set>
+#include <string_view>
+
 #include "output/escape_xml_name.h"
 
 namespace morvane::faithful {
@@ -29,16 +33,216 @@ void WriteProperty(std::string& out, int depth, const FormProperty& p)
     out += Indent(depth) + "<property name=\"" + p.name + standardSetter + p.value + "</property>\n";
 }
 
-void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
-                 const std::vector<std::vector<int>>& children)
+// How a laid-out widget is sized: "Ignored" takes Windows' size whatever Qt
+// hints. Buttons get what their text needs (Qt's hint) unless the layout
+// found the text fits Windows' size with room to spare, and take the cell's
+// height, which Qt would hold at its hint. Labels and containers are Qt's
+// own. Fields, whose contents scroll, and whatever else shows no text take
+// Windows' size.
+struct SizedClass {
+    std::string_view qtClass;
+    std::string_view horizontal;  // empty: Qt's own policies
+    std::string_view vertical;
+};
+
+constexpr SizedClass kSizedClasses[] = {
+    {"QPushButton", "Minimum", "Preferred"},
+    {"QCommandLinkButton", "Preferred", "Preferred"},
+    {"QCheckBox", "Preferred", "Preferred"},
+    {"QRadioButton", "Preferred", "Preferred"},
+    {"QLabel", "", ""},
+    {"QGroupBox", "", ""},
+    {"QTabWidget", "", ""},
+    {"QLineEdit", "Ignored", "Ignored"},
+    {"QComboBox", "Ignored", "Ignored"},
+    {"QFontComboBox", "Ignored", "Ignored"},
+    {"QSpinBox", "Ignored", "Ignored"},
+    {"QDateEdit", "Ignored", "Ignored"},
+    {"QTimeEdit", "Ignored", "Ignored"},
+    {"QKeySequenceEdit", "Ignored", "Ignored"},
+};
+constexpr SizedClass kOtherClasses{"", "Ignored", "Ignored"};
+
+// By layout::SpacerRole: a gap shrinks, a fixed spacer does not, an
+// alignment spacer keeps its size and takes room, a filler does both.
+constexpr const char* kSpacerPolicies[] = {"Preferred", "Fixed", "MinimumExpanding", "Expanding"};
+
+bool HasProperty(const FormWidget& w, std::string_view name)
 {
-    const FormWidget& w = form.widgets[index];
+    for (const FormProperty& p : w.properties) {
+        if (p.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const SizedClass& SizingOf(const FormWidget& w)
+{
+    // A label without a text is a picture or a blank.
+    if (w.qtClass == "QLabel" && (HasProperty(w, "pixmap") || !HasProperty(w, "text"))) {
+        return kOtherClasses;
+    }
+    for (const SizedClass& entry : kSizedClasses) {
+        if (entry.qtClass == w.qtClass) {
+            return entry;
+        }
+    }
+    return kOtherClasses;
+}
+
+// What the writer needs besides the form: who holds whom, which containers
+// are laid out, and the names layouts and spacers take.
+struct FormTree {
+    std::vector<std::vector<int>> children;
+    std::vector<int> top;
+    std::vector<const layout::ContainerLayout*> layoutOf;  // by widget index
+    const layout::ContainerLayout* formLayout = nullptr;
+    std::set<std::string> names;
+    std::map<std::string, int> numbers;
+
+    std::string TakeName(const std::string& base)
+    {
+        for (;;) {
+            const int n = ++numbers[base];
+            std::string name = n == 1 ? base : base + "_" + std::to_string(n);
+            if (names.insert(name).second) {
+                return name;
+            }
+        }
+    }
+};
+
+std::string Number(int value)
+{
+    return "<number>" + std::to_string(value) + "</number>";
+}
+
+std::string Joined(const std::vector<int>& values)
+{
+    std::string text;
+    for (int v : values) {
+        text += (text.empty() ? "" : ",") + std::to_string(v);
+    }
+    return text;
+}
+
+bool AllZero(const std::vector<int>& values)
+{
+    for (int v : values) {
+        if (v != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// `cell`: the layout's node for the widget; null for one placed by its rectangle.
+void WriteWidget(std::string& out, const DialogForm& form, int index, int depth, FormTree& tree,
+                 const layout::LayoutNode* cell);
+
+void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutNode& node, int depth, FormTree& tree)
+{
+    const bool grid = node.kind == layout::NodeKind::Grid;
+    const bool vertical = node.kind == layout::NodeKind::VBox;
+    const char* const cls = grid ? "QGridLayout" : vertical ? "QVBoxLayout" : "QHBoxLayout";
+    const std::string name = tree.TakeName(grid ? "gridLayout" : vertical ? "verticalLayout" : "horizontalLayout");
+    out += Indent(depth) + "<layout class=\"" + cls + "\" name=\"" + name + "\"";
+    if (grid) {
+        if (!AllZero(node.rowStretch)) {
+            out += " rowstretch=\"" + Joined(node.rowStretch) + "\"";
+        }
+        if (!AllZero(node.columnStretch)) {
+            out += " columnstretch=\"" + Joined(node.columnStretch) + "\"";
+        }
+        out += " rowminimumheight=\"" + Joined(node.rowMinimum) + "\" columnminimumwidth=\"" +
+               Joined(node.columnMinimum) + "\"";
+    } else {
+        std::vector<int> stretch;
+        for (const layout::LayoutNode& child : node.children) {
+            stretch.push_back(child.stretch);
+        }
+        if (!AllZero(stretch)) {
+            out += " stretch=\"" + Joined(stretch) + "\"";
+        }
+    }
+    out += ">\n";
+    const layout::Margins& m = node.margins;
+    WriteProperty(out, depth + 1, {"spacing", Number(0)});
+    WriteProperty(out, depth + 1, {"leftMargin", Number(m.left)});
+    WriteProperty(out, depth + 1, {"topMargin", Number(m.top)});
+    WriteProperty(out, depth + 1, {"rightMargin", Number(m.right)});
+    WriteProperty(out, depth + 1, {"bottomMargin", Number(m.bottom)});
+    for (const layout::LayoutNode& child : node.children) {
+        out += Indent(depth + 1) + "<item";
+        if (grid) {
+            out += " row=\"" + std::to_string(child.row) + "\" column=\"" + std::to_string(child.column) + "\"";
+            if (child.rowSpan != 1) {
+                out += " rowspan=\"" + std::to_string(child.rowSpan) + "\"";
+            }
+            if (child.columnSpan != 1) {
+                out += " colspan=\"" + std::to_string(child.columnSpan) + "\"";
+            }
+        }
+        out += ">\n";
+        switch (child.kind) {
+        case layout::NodeKind::Widget:
+            WriteWidget(out, form, child.item, depth + 2, tree, &child);
+            break;
+        case layout::NodeKind::Spacer: {
+            const std::string orientation = child.horizontal ? "Horizontal" : "Vertical";
+            out += Indent(depth + 2) + "<spacer name=\"" +
+                   tree.TakeName(child.horizontal ? "horizontalSpacer" : "verticalSpacer") + "\">\n";
+            WriteProperty(out, depth + 3, {"orientation", "<enum>Qt::" + orientation + "</enum>"});
+            WriteProperty(out, depth + 3,
+                          {"sizeType", std::string("<enum>QSizePolicy::") +
+                                           kSpacerPolicies[static_cast<int>(child.role)] + "</enum>"});
+            const int width = child.horizontal ? child.size : 0;
+            const int height = child.horizontal ? 0 : child.size;
+            out += Indent(depth + 3) + "<property name=\"sizeHint\" stdset=\"0\"><size><width>" +
+                   std::to_string(width) + "</width><height>" + std::to_string(height) +
+                   "</height></size></property>\n";
+            out += Indent(depth + 2) + "</spacer>\n";
+            break;
+        }
+        default:
+            WriteLayout(out, form, child, depth + 2, tree);
+            break;
+        }
+        out += Indent(depth + 1) + "</item>\n";
+    }
+    out += Indent(depth) + "</layout>\n";
+}
+
+void WriteWidget(std::string& out, const DialogForm& form, int index, int depth, FormTree& tree,
+                 const layout::LayoutNode* cell)
+{
+    const FormWidget& w = form.widgets[static_cast<std::size_t>(index)];
     out +=
         Indent(depth) + "<widget class=\"" + EscapeXmlName(w.qtClass) + "\" name=\"" + EscapeXmlName(w.name) + "\">\n";
     if (w.isTabPage) {
         out += Indent(depth + 1) + "<attribute name=\"title\">" + StringValue(w.tabTitle) + "</attribute>\n";
-    } else {
+    } else if (cell == nullptr) {
         WriteProperty(out, depth + 1, {"geometry", RectValue(w.rect)});
+    } else {
+        const SizedClass& sizing = SizingOf(w);
+        std::string horizontal(sizing.horizontal), vertical(sizing.vertical);
+        if (cell->keepsWidth || cell->keepsHeight) {
+            horizontal = cell->keepsWidth ? "Ignored" : horizontal.empty() ? "Preferred" : horizontal;
+            vertical = cell->keepsHeight ? "Ignored" : vertical.empty() ? "Preferred" : vertical;
+        }
+        if (!horizontal.empty()) {
+            WriteProperty(out, depth + 1,
+                          {"sizePolicy", "<sizepolicy hsizetype=\"" + horizontal + "\" vsizetype=\"" + vertical +
+                                             "\"><horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>"});
+        }
+        const int width = horizontal == "Ignored" ? cell->width : 0;
+        const int height = vertical == "Ignored" ? cell->height : 0;
+        if (width > 0 || height > 0) {
+            WriteProperty(out, depth + 1,
+                          {"minimumSize", "<size><width>" + std::to_string(width) + "</width><height>" +
+                                              std::to_string(height) + "</height></size>"});
+        }
     }
     for (const FormProperty& p : w.properties) {
         WriteProperty(out, depth + 1, p);
@@ -50,8 +254,13 @@ void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
     for (const std::string& item : w.items) {
         out += Indent(depth + 1) + "<item><property name=\"text\">" + StringValue(item) + "</property></item>\n";
     }
-    for (int child : children[static_cast<std::size_t>(index)]) {
-        WriteWidget(out, form, child, depth + 1, children);
+    const layout::ContainerLayout* laid = tree.layoutOf[static_cast<std::size_t>(index)];
+    if (laid != nullptr && laid->laidOut) {
+        WriteLayout(out, form, laid->root, depth + 1, tree);
+    } else {
+        for (int child : tree.children[static_cast<std::size_t>(index)]) {
+            WriteWidget(out, form, child, depth + 1, tree, nullptr);
+        }
     }
     out += Indent(depth) + "</widget>\n";
 }
@@ -60,21 +269,40 @@ void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
 
 std::string WriteFormText(const DialogForm& form)
 {
-    std::vector<std::vector<int>> children(form.widgets.size());
-    std::vector<int> top;
+    FormTree tree;
+    tree.children.resize(form.widgets.size());
+    tree.layoutOf.assign(form.widgets.size(), nullptr);
+    tree.names.insert(form.className);
     for (std::size_t i = 0; i < form.widgets.size(); ++i) {
         const int parent = form.widgets[i].parent;
-        (parent < 0 ? top : children[static_cast<std::size_t>(parent)]).push_back(static_cast<int>(i));
+        (parent < 0 ? tree.top : tree.children[static_cast<std::size_t>(parent)]).push_back(static_cast<int>(i));
+        tree.names.insert(form.widgets[i].name);
     }
+    for (const layout::ContainerLayout& laid : form.layouts) {
+        if (laid.container < 0) {
+            tree.formLayout = &laid;
+        } else if (laid.container < static_cast<int>(form.widgets.size())) {
+            tree.layoutOf[static_cast<std::size_t>(laid.container)] = &laid;
+        }
+    }
+    const bool laidOut = tree.formLayout != nullptr && tree.formLayout->laidOut;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n";
     out += " <class>" + form.className + "</class>\n";
     out += " <widget class=\"" + form.formClass + "\" name=\"" + form.className + "\">\n";
     WriteProperty(out, 2, {"geometry", RectValue({0, 0, form.size.width, form.size.height})});
     for (const FormProperty& p : form.properties) {
-        WriteProperty(out, 2, p);
+        // A laid-out form is never smaller than its layout needs, which a
+        // fixed size of Windows' pixels would cut under a wider font.
+        if (!laidOut || (p.name != "minimumSize" && p.name != "maximumSize")) {
+            WriteProperty(out, 2, p);
+        }
     }
-    for (int index : top) {
-        WriteWidget(out, form, index, 2, children);
+    if (laidOut) {
+        WriteLayout(out, form, tree.formLayout->root, 2, tree);
+    } else {
+        for (int index : tree.top) {
+            WriteWidget(out, form, index, 2, tree, nullptr);
+        }
     }
     out += " </widget>\n";
     if (!form.customWidgets.empty()) {

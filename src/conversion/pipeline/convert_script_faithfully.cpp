@@ -12,6 +12,7 @@
 #include "faithful/conversion_report.h"
 #include "faithful/dialog_form.h"
 #include "faithful/form_inputs.h"
+#include "faithful/form_layout.h"
 #include "faithful/form_writer.h"
 #include "faithful/object_names.h"
 #include "faithful/project_forms.h"
@@ -92,7 +93,7 @@ void NoteCustomHeaders(const faithful::DialogForm& form, const std::map<std::str
 // Each dialog's form, class header and source, added to the report.
 FormsWritten WriteForms(const std::vector<const rc::Dialog*>& dialogs, const ProjectContents& project,
                         const appres::ApplicationParts& parts, faithful::NameAllocator& classes,
-                        faithful::ConversionReport& report, ProjectFolder& folder)
+                        faithful::ConversionReport& report, ProjectFolder& folder, bool absolutePlacement)
 {
     FormsWritten written;
     const faithful::FormInputIndex index(parts);
@@ -100,8 +101,11 @@ FormsWritten WriteForms(const std::vector<const rc::Dialog*>& dialogs, const Pro
     for (std::size_t i = 0; i < dialogs.size(); ++i) {
         const rc::Dialog& dialog = *dialogs[i];
         const faithful::ProjectForm& entry = project.forms[i];
-        const faithful::DialogForm form =
+        faithful::DialogForm form =
             faithful::BuildDialogForm(dialog, index.InputsOf(dialog, entry, classes, customClasses));
+        if (!absolutePlacement) {
+            faithful::LayOutForm(dialog, form);
+        }
         folder.Write(entry.formFileStem + ".ui", faithful::WriteFormText(form));
         folder.Write(entry.classFileStem + ".h", faithful::WriteClassHeader(form));
         const appres::DialogMenu* menu = index.MenuOf(dialog);
@@ -197,7 +201,7 @@ FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, co
     const std::string reportName = project.name + "_conversion.json";
     const std::unique_ptr<OutputStream> reportFile = IsUnsafeFileName(reportName) ? nullptr : output.Create(reportName);
     faithful::ConversionReport report(records, reportFile.get());
-    const FormsWritten forms = WriteForms(dialogs, project, parts, classes, report, folder);
+    const FormsWritten forms = WriteForms(dialogs, project, parts, classes, report, folder, request.absolutePlacement);
     WriteProject(project, parts, forms, reportName, folder);
 
     diagnostics.insert(diagnostics.end(), forms.diagnostics.begin(), forms.diagnostics.end());

@@ -96,5 +96,131 @@ TEST(FormWriterTest, AWholeForm)
               "</ui>\n");
 }
 
+layout::LayoutNode Node(layout::NodeKind kind, int item = -1)
+{
+    layout::LayoutNode node;
+    node.kind = kind;
+    node.item = item;
+    return node;
+}
+
+// The form's own fixed size goes: the layout decides how small it may be.
+TEST(FormWriterTest, ALaidOutForm)
+{
+    DialogForm form;
+    form.fileStem = "IDD_ASK";
+    form.className = "IDD_ASK";
+    form.formClass = "QDialog";
+    form.size = {0, 0, 120, 60};
+    form.properties = {{"minimumSize", "<size><width>120</width><height>60</height></size>"},
+                       {"maximumSize", "<size><width>120</width><height>60</height></size>"}};
+    FormWidget box{"QGroupBox", "gridLayout", {5, 5, 110, 30}, -1, false, {}, {}, {}, {}, 0, -1};
+    FormWidget check{"QCheckBox", "IDC_CHECK", {5, 15, 80, 10}, 0, false, {}, {}, {}, {}, 1, -1};
+    FormWidget ok{"QPushButton", "IDOK", {65, 40, 50, 14}, -1, false, {}, {}, {}, {}, 2, -1};
+    form.widgets = {box, check, ok};
+
+    layout::LayoutNode boxGrid;
+    boxGrid.margins = {2, 2, 23, 3};
+    boxGrid.columnMinimum = {80};
+    boxGrid.rowMinimum = {10};
+    boxGrid.children = {Node(layout::NodeKind::Widget, 1)};
+    layout::LayoutNode body;
+    body.margins = {5, 5, 5, 5};
+    body.columnMinimum = {110};
+    body.rowMinimum = {30};
+    body.rowStretch = {1};
+    body.stretch = 1;
+    body.children = {Node(layout::NodeKind::Widget, 0)};
+    layout::LayoutNode spacer = Node(layout::NodeKind::Spacer);
+    spacer.size = 65;
+    spacer.role = layout::SpacerRole::Align;
+    layout::LayoutNode button = Node(layout::NodeKind::Widget, 2);
+    button.column = 1;
+    layout::LayoutNode strip;
+    strip.margins = {0, 0, 5, 6};
+    strip.columnMinimum = {0, 50};
+    strip.rowMinimum = {14};
+    strip.children = {spacer, button};
+    layout::LayoutNode top = Node(layout::NodeKind::VBox);
+    top.children = {body, strip};
+    layout::ContainerLayout formLayout, boxLayout;
+    formLayout.laidOut = boxLayout.laidOut = true;
+    formLayout.root = top;
+    boxLayout.container = 0;
+    boxLayout.root = boxGrid;
+    form.layouts = {formLayout, boxLayout};
+
+    EXPECT_EQ(WriteFormText(form),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<ui version=\"4.0\">\n"
+              " <class>IDD_ASK</class>\n"
+              " <widget class=\"QDialog\" name=\"IDD_ASK\">\n"
+              "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>120</width><height>60</height></rect>"
+              "</property>\n"
+              "  <layout class=\"QVBoxLayout\" name=\"verticalLayout\" stretch=\"1,0\">\n"
+              "   <property name=\"spacing\"><number>0</number></property>\n"
+              "   <property name=\"leftMargin\"><number>0</number></property>\n"
+              "   <property name=\"topMargin\"><number>0</number></property>\n"
+              "   <property name=\"rightMargin\"><number>0</number></property>\n"
+              "   <property name=\"bottomMargin\"><number>0</number></property>\n"
+              "   <item>\n"
+              "    <layout class=\"QGridLayout\" name=\"gridLayout_2\" rowstretch=\"1\" rowminimumheight=\"30\" "
+              "columnminimumwidth=\"110\">\n"
+              "     <property name=\"spacing\"><number>0</number></property>\n"
+              "     <property name=\"leftMargin\"><number>5</number></property>\n"
+              "     <property name=\"topMargin\"><number>5</number></property>\n"
+              "     <property name=\"rightMargin\"><number>5</number></property>\n"
+              "     <property name=\"bottomMargin\"><number>5</number></property>\n"
+              "     <item row=\"0\" column=\"0\">\n"
+              "      <widget class=\"QGroupBox\" name=\"gridLayout\">\n"
+              "       <layout class=\"QGridLayout\" name=\"gridLayout_3\" rowminimumheight=\"10\" "
+              "columnminimumwidth=\"80\">\n"
+              "        <property name=\"spacing\"><number>0</number></property>\n"
+              "        <property name=\"leftMargin\"><number>2</number></property>\n"
+              "        <property name=\"topMargin\"><number>2</number></property>\n"
+              "        <property name=\"rightMargin\"><number>23</number></property>\n"
+              "        <property name=\"bottomMargin\"><number>3</number></property>\n"
+              "        <item row=\"0\" column=\"0\">\n"
+              "         <widget class=\"QCheckBox\" name=\"IDC_CHECK\">\n"
+              "          <property name=\"sizePolicy\"><sizepolicy hsizetype=\"Preferred\" vsizetype=\"Preferred\">"
+              "<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>\n"
+              "         </widget>\n"
+              "        </item>\n"
+              "       </layout>\n"
+              "      </widget>\n"
+              "     </item>\n"
+              "    </layout>\n"
+              "   </item>\n"
+              "   <item>\n"
+              "    <layout class=\"QGridLayout\" name=\"gridLayout_4\" rowminimumheight=\"14\" "
+              "columnminimumwidth=\"0,50\">\n"
+              "     <property name=\"spacing\"><number>0</number></property>\n"
+              "     <property name=\"leftMargin\"><number>0</number></property>\n"
+              "     <property name=\"topMargin\"><number>0</number></property>\n"
+              "     <property name=\"rightMargin\"><number>5</number></property>\n"
+              "     <property name=\"bottomMargin\"><number>6</number></property>\n"
+              "     <item row=\"0\" column=\"0\">\n"
+              "      <spacer name=\"horizontalSpacer\">\n"
+              "       <property name=\"orientation\"><enum>Qt::Horizontal</enum></property>\n"
+              "       <property name=\"sizeType\"><enum>QSizePolicy::MinimumExpanding</enum></property>\n"
+              "       <property name=\"sizeHint\" stdset=\"0\"><size><width>65</width><height>0</height></size>"
+              "</property>\n"
+              "      </spacer>\n"
+              "     </item>\n"
+              "     <item row=\"0\" column=\"1\">\n"
+              "      <widget class=\"QPushButton\" name=\"IDOK\">\n"
+              "       <property name=\"sizePolicy\"><sizepolicy hsizetype=\"Minimum\" vsizetype=\"Preferred\">"
+              "<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>\n"
+              "      </widget>\n"
+              "     </item>\n"
+              "    </layout>\n"
+              "   </item>\n"
+              "  </layout>\n"
+              " </widget>\n"
+              " <resources/>\n"
+              " <connections/>\n"
+              "</ui>\n");
+}
+
 }  // namespace
 }  // namespace morvane::faithful

@@ -1,0 +1,15 @@
+// Lays a built form out the Qt way: each container of the form (the form
+// itself, every group box and tab page with widgets) is handed to layout
+// inference, and the trees are kept in the form for the form writer. A
+// container that cannot be laid out keeps its widgets' rectangles, with a
+// warning saying why.
+#pragma once
+
+#include "faithful/dialog_form.h"
+#include "rc/resource_records.h"
+
+namespace morvane::faithful {
+
+void LayOutForm(const rc::Dialog& dialog, DialogForm& form);
+
+}  // namespace morvane::faithful

@@ -1,0 +1,467 @@
+#include "layout/infer_layout.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace morvane::layout {
+namespace {
+
+// Edges this close are one: dialog units rounded to pixels differ by one.
+constexpr int kTolerance = 1;
+
+struct Region {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// What the inference works on: the input's items with their rectangles
+// clipped to the container, as Windows clips them.
+struct Piece {
+    int id = -1;
+    Rect rect;
+    ItemKind kind = ItemKind::Other;
+    bool visible = true;
+    bool grows = false;
+    bool keepsWidth = false;
+    bool keepsHeight = false;
+};
+
+// Room a widget takes around its text: a button's frame, a box's indicator.
+int TextPadding(ItemKind kind)
+{
+    switch (kind) {
+    case ItemKind::PushButton:
+        return 8;
+    case ItemKind::CheckBox:
+    case ItemKind::RadioButton:
+        return 24;
+    case ItemKind::Label:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// The text's width in half average characters: a mnemonic's '&' takes
+// none, a narrow one ('.', 'i') one, a wide (CJK) one four unless `wide` is
+// false, any other two.
+int TextHalfColumns(const std::string& text, bool wide = true)
+{
+    int halves = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80) {
+            continue;  // inside a UTF-8 sequence
+        }
+        if (c == '&' && i + 1 < text.size() && text[i + 1] != '&') {
+            continue;
+        }
+        halves += wide && c >= 0xE1                                                                       ? 4
+                  : std::string_view(".,:;'!|il1I ").find(static_cast<char>(c)) != std::string_view::npos ? 1
+                                                                                                          : 2;
+    }
+    return halves;
+}
+
+// Whether the text, a third longer, still fits the widget's Windows' width
+// (and its single line the height).
+void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
+{
+    const int padding = TextPadding(item.kind);
+    if (padding < 0 || input.charWidth <= 0 || item.text.find('\n') != std::string::npos) {
+        return;
+    }
+    const int columns = TextHalfColumns(item.text);
+    piece.keepsWidth = columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
+    // Fonts for wide scripts are taller than the dialog font's line.
+    const bool narrow = columns == TextHalfColumns(item.text, false);
+    piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && narrow &&
+                        input.lineHeight > 0 && item.rect.height >= input.lineHeight;
+}
+
+// Edge positions merged where they lie within the tolerance of the first of
+// a run; each run is one boundary of the grid, at its first position.
+std::vector<int> Boundaries(std::vector<int> edges)
+{
+    std::sort(edges.begin(), edges.end());
+    std::vector<int> bounds;
+    int runStart = 0;
+    for (int edge : edges) {
+        if (bounds.empty() || edge - runStart > kTolerance) {
+            bounds.push_back(edge);
+            runStart = edge;
+        }
+    }
+    return bounds;
+}
+
+// The boundary an edge belongs to: the last one at or before it, within the
+// tolerance.
+int BoundaryIndex(const std::vector<int>& bounds, int edge)
+{
+    const auto after = std::upper_bound(bounds.begin(), bounds.end(), edge + kTolerance);
+    return after == bounds.begin() ? 0 : static_cast<int>(after - bounds.begin()) - 1;
+}
+
+// The cells [first, first + span) an item covers between its two edges.
+void Span(const std::vector<int>& bounds, int from, int to, int& first, int& span)
+{
+    const int cells = std::max(1, static_cast<int>(bounds.size()) - 1);
+    first = std::min(BoundaryIndex(bounds, from), cells - 1);
+    const int last = BoundaryIndex(bounds, to);
+    span = std::clamp(last - first, 1, cells - first);
+}
+
+std::vector<int> Sizes(const std::vector<int>& bounds)
+{
+    std::vector<int> sizes;
+    for (std::size_t i = 1; i < bounds.size(); ++i) {
+        sizes.push_back(bounds[i] - bounds[i - 1]);
+    }
+    if (sizes.empty()) {
+        sizes.push_back(0);
+    }
+    return sizes;
+}
+
+LayoutNode Spacer(bool horizontal, int size, SpacerRole role)
+{
+    LayoutNode spacer;
+    spacer.kind = NodeKind::Spacer;
+    spacer.horizontal = horizontal;
+    spacer.size = size;
+    spacer.role = role;
+    return spacer;
+}
+
+// Columns (rows) no visible widget lies in are gaps: a spacer holds each.
+void FillGaps(LayoutNode& grid, bool horizontal, const std::vector<bool>& covered)
+{
+    std::vector<int>& sizes = horizontal ? grid.columnMinimum : grid.rowMinimum;
+    for (std::size_t i = 0; i < covered.size(); ++i) {
+        if (!covered[i] && sizes[i] > 0) {
+            LayoutNode spacer = Spacer(horizontal, sizes[i], SpacerRole::Gap);
+            (horizontal ? spacer.column : spacer.row) = static_cast<int>(i);
+            grid.children.push_back(spacer);
+            sizes[i] = 0;
+        }
+    }
+}
+
+// The room after the last column (row) as a filler, so that what room the
+// grid gains goes there and not to widgets that do not grow.
+void FillEnd(LayoutNode& grid, bool horizontal)
+{
+    int& margin = horizontal ? grid.margins.right : grid.margins.bottom;
+    if (margin <= 0) {
+        return;
+    }
+    std::vector<int>& sizes = horizontal ? grid.columnMinimum : grid.rowMinimum;
+    LayoutNode spacer = Spacer(horizontal, margin, SpacerRole::Filler);
+    (horizontal ? spacer.column : spacer.row) = static_cast<int>(sizes.size());
+    sizes.push_back(0);
+    (horizontal ? grid.columnStretch : grid.rowStretch).push_back(0);
+    grid.children.push_back(spacer);
+    margin = 0;
+}
+
+LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool fillEnds = true)
+{
+    std::vector<int> xs, ys;
+    for (const Piece& p : pieces) {
+        if (p.visible) {
+            xs.insert(xs.end(), {p.rect.x, p.rect.Right()});
+            ys.insert(ys.end(), {p.rect.y, p.rect.Bottom()});
+        }
+    }
+    if (xs.empty()) {
+        xs = {region.x0, region.x1};
+        ys = {region.y0, region.y1};
+    }
+    const std::vector<int> columns = Boundaries(xs);
+    const std::vector<int> rows = Boundaries(ys);
+
+    LayoutNode grid;
+    grid.kind = NodeKind::Grid;
+    grid.margins = {std::max(0, columns.front() - region.x0), std::max(0, rows.front() - region.y0),
+                    std::max(0, region.x1 - columns.back()), std::max(0, region.y1 - rows.back())};
+    grid.columnMinimum = Sizes(columns);
+    grid.rowMinimum = Sizes(rows);
+    grid.columnStretch.assign(grid.columnMinimum.size(), 0);
+    grid.rowStretch.assign(grid.rowMinimum.size(), 0);
+    std::vector<bool> coveredColumns(grid.columnMinimum.size()), coveredRows(grid.rowMinimum.size());
+    for (const Piece& p : pieces) {
+        LayoutNode cell;
+        cell.kind = NodeKind::Widget;
+        cell.item = p.id;
+        cell.width = p.rect.width;
+        cell.height = p.rect.height;
+        cell.keepsWidth = p.keepsWidth;
+        cell.keepsHeight = p.keepsHeight;
+        Span(columns, p.rect.x, p.rect.Right(), cell.column, cell.columnSpan);
+        Span(rows, p.rect.y, p.rect.Bottom(), cell.row, cell.rowSpan);
+        if (p.visible && p.grows) {
+            std::fill_n(grid.columnStretch.begin() + cell.column, cell.columnSpan, 1);
+            std::fill_n(grid.rowStretch.begin() + cell.row, cell.rowSpan, 1);
+        }
+        if (p.visible) {
+            std::fill_n(coveredColumns.begin() + cell.column, cell.columnSpan, true);
+            std::fill_n(coveredRows.begin() + cell.row, cell.rowSpan, true);
+        }
+        grid.children.push_back(cell);
+    }
+    if (std::find(coveredColumns.begin(), coveredColumns.end(), true) != coveredColumns.end()) {
+        FillGaps(grid, true, coveredColumns);
+        FillGaps(grid, false, coveredRows);
+    }
+    if (fillEnds) {
+        FillEnd(grid, true);
+        FillEnd(grid, false);
+    }
+    std::stable_sort(grid.children.begin(), grid.children.end(), [](const LayoutNode& a, const LayoutNode& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+    return grid;
+}
+
+bool AnyGrows(const std::vector<Piece>& pieces)
+{
+    return std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.visible && p.grows; });
+}
+
+// Pieces between two lines that no visible piece crosses.
+struct Band {
+    int start = 0, end = 0;
+    std::vector<Piece> pieces;
+};
+
+// The container cut into bands along lines no visible widget crosses:
+// stacked from top to bottom (`down`) or side by side. Hidden widgets go
+// with the band where they start, or the nearest one before it.
+std::vector<Band> Bands(const std::vector<Piece>& pieces, bool down)
+{
+    auto start = [down](const Rect& r) { return down ? r.y : r.x; };
+    auto end = [down](const Rect& r) { return down ? r.Bottom() : r.Right(); };
+    std::vector<const Piece*> shown;
+    for (const Piece& p : pieces) {
+        if (p.visible) {
+            shown.push_back(&p);
+        }
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](const Piece* a, const Piece* b) { return start(a->rect) < start(b->rect); });
+    std::vector<Band> bands;
+    for (const Piece* p : shown) {
+        if (bands.empty() || start(p->rect) >= bands.back().end) {
+            bands.push_back({start(p->rect), end(p->rect), {}});
+        }
+        bands.back().end = std::max(bands.back().end, end(p->rect));
+        bands.back().pieces.push_back(*p);
+    }
+    for (const Piece& p : pieces) {
+        if (!p.visible && !bands.empty()) {
+            auto holder = std::find_if(bands.rbegin(), bands.rend(),
+                                       [&](const Band& band) { return band.start <= start(p.rect); });
+            (holder == bands.rend() ? bands.front() : *holder).pieces.push_back(p);
+        }
+    }
+    return bands;
+}
+
+// Widgets that share no row or column with the rest are laid out apart,
+// each group with the gaps around its own widgets: a box of bands where
+// lines cross the container clear of widgets, a grid where none do.
+LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
+{
+    for (bool down : {true, false}) {
+        const std::vector<Band> bands = Bands(pieces, down);
+        if (bands.size() < 2) {
+            continue;
+        }
+        LayoutNode box;
+        box.kind = down ? NodeKind::VBox : NodeKind::HBox;
+        (down ? box.margins.top : box.margins.left) = std::max(0, bands.front().start - (down ? region.y0 : region.x0));
+        (down ? box.margins.bottom : box.margins.right) =
+            std::max(0, (down ? region.y1 : region.x1) - bands.back().end);
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            if (i > 0 && bands[i].start > bands[i - 1].end) {
+                box.children.push_back(Spacer(!down, bands[i].start - bands[i - 1].end, SpacerRole::Gap));
+            }
+            Region part = region;
+            (down ? part.y0 : part.x0) = bands[i].start;
+            (down ? part.y1 : part.x1) = bands[i].end;
+            box.children.push_back(Lay(bands[i].pieces, part));
+            box.children.back().stretch = AnyGrows(bands[i].pieces) ? 1 : 0;
+        }
+        return box;
+    }
+    return GridOf(pieces, region);
+}
+
+// A button strip's grid, with the room before and after its buttons as
+// spacers instead of margins, so that a right-aligned row stays right and a
+// centred one centred: the side with the larger gap (both when about equal)
+// takes what room is left over. Buttons wider under another style grow
+// away from the start of the strip, into the gaps after them.
+LayoutNode StripOf(const std::vector<Piece>& buttons, const Region& region, bool row)
+{
+    LayoutNode grid = GridOf(buttons, region, false);
+    int& before = row ? grid.margins.left : grid.margins.top;
+    int& after = row ? grid.margins.right : grid.margins.bottom;
+    const bool centred = std::abs(before - after) <= 2 * kTolerance;
+    const bool expandBefore = centred || before > after;
+    const bool expandAfter = centred || after > before;
+    std::vector<int>& sizes = row ? grid.columnMinimum : grid.rowMinimum;
+    std::vector<int>& stretch = row ? grid.columnStretch : grid.rowStretch;
+    if (before > 0) {
+        for (LayoutNode& cell : grid.children) {
+            (row ? cell.column : cell.row) += 1;
+        }
+        sizes.insert(sizes.begin(), 0);
+        stretch.insert(stretch.begin(), 0);
+        LayoutNode spacer = Spacer(row, before, expandBefore ? SpacerRole::Align : SpacerRole::Fixed);
+        grid.children.insert(grid.children.begin(), spacer);
+        before = 0;
+    }
+    if (after > 0) {
+        LayoutNode spacer = Spacer(row, after, expandAfter ? SpacerRole::Filler : SpacerRole::Gap);
+        (row ? spacer.column : spacer.row) = static_cast<int>(sizes.size());
+        sizes.push_back(0);
+        stretch.push_back(0);
+        grid.children.push_back(spacer);
+        after = 0;
+    }
+    return grid;
+}
+
+// The push buttons that make a row along the bottom (or a column along the
+// right) of the region: those level with the lowest (rightmost) one, with no
+// other visible widget reaching into their band and none overlapping
+// another. Empty when there is no such strip or nothing besides it.
+std::vector<int> StripButtons(const std::vector<Piece>& pieces, bool row)
+{
+    auto start = [row](const Rect& r) { return row ? r.y : r.x; };
+    auto end = [row](const Rect& r) { return row ? r.Bottom() : r.Right(); };
+    int last = -1;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        if (p.visible && p.kind == ItemKind::PushButton &&
+            (last < 0 || end(p.rect) > end(pieces[static_cast<std::size_t>(last)].rect))) {
+            last = static_cast<int>(i);
+        }
+    }
+    if (last < 0) {
+        return {};
+    }
+    const Rect& lowest = pieces[static_cast<std::size_t>(last)].rect;
+    std::vector<int> strip;
+    int bandStart = start(lowest);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        if (p.visible && p.kind == ItemKind::PushButton && start(p.rect) < end(lowest) && start(lowest) < end(p.rect)) {
+            strip.push_back(static_cast<int>(i));
+            bandStart = std::min(bandStart, start(p.rect));
+        }
+    }
+    bool body = false;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        const bool inStrip = std::find(strip.begin(), strip.end(), static_cast<int>(i)) != strip.end();
+        if (p.visible && !inStrip) {
+            if (end(p.rect) > bandStart) {
+                return {};
+            }
+            body = true;
+        }
+    }
+    std::vector<Rect> along;
+    for (int i : strip) {
+        along.push_back(pieces[static_cast<std::size_t>(i)].rect);
+    }
+    std::sort(along.begin(), along.end(), [row](const Rect& a, const Rect& b) { return row ? a.x < b.x : a.y < b.y; });
+    for (std::size_t i = 1; i < along.size(); ++i) {
+        if ((row ? along[i].x < along[i - 1].Right() : along[i].y < along[i - 1].Bottom())) {
+            return {};
+        }
+    }
+    return body ? strip : std::vector<int>();
+}
+
+}  // namespace
+
+bool TakesGainedRoom(ItemKind kind)
+{
+    return kind == ItemKind::MultiLineEdit || kind == ItemKind::List || kind == ItemKind::Tree ||
+           kind == ItemKind::TabControl;
+}
+
+ContainerLayout InferLayout(const LayoutInput& input)
+{
+    ContainerLayout result;
+    // A visible widget past the right or bottom edge is one the application
+    // moves or uncovers at run time: the layout makes room for it. One above
+    // or left of the container has no place in it.
+    int width = input.width, height = input.height;
+    for (const LayoutItem& item : input.items) {
+        const Rect& r = item.rect;
+        if (!item.visible || r.width < 0 || r.height < 0 || (r.width == 0 && r.height == 0)) {
+            continue;
+        }
+        if (r.Right() <= 0 || r.Bottom() <= 0) {
+            result.offendingItem = item.id;
+            result.whyNot = "a visible control lies above or left of it";
+            return result;
+        }
+        if (r.x >= input.width || r.y >= input.height) {
+            if (result.outsideItem < 0) {
+                result.outsideItem = item.id;
+            }
+            width = std::max(width, r.x >= input.width ? r.Right() : width);
+            height = std::max(height, r.y >= input.height ? r.Bottom() : height);
+        }
+    }
+    std::vector<Piece> pieces;
+    for (const LayoutItem& item : input.items) {
+        const Rect& r = item.rect;
+        const int x0 = std::clamp(r.x, 0, width), y0 = std::clamp(r.y, 0, height);
+        const int x1 = std::clamp(r.Right(), x0, width), y1 = std::clamp(r.Bottom(), y0, height);
+        // A widget of no size takes no room, as a hidden one.
+        const bool shown = item.visible && (x1 > x0 || y1 > y0);
+        pieces.push_back(
+            {item.id, {x0, y0, x1 - x0, y1 - y0}, item.kind, shown, item.grows || TakesGainedRoom(item.kind)});
+        JudgeText(item, input, pieces.back());
+    }
+    const Region region{input.inset.left, input.inset.top, width - input.inset.right, height - input.inset.bottom};
+
+    const std::vector<int> row = StripButtons(pieces, true);
+    const std::vector<int> column = StripButtons(pieces, false);
+    const bool asRow = !row.empty() && row.size() >= column.size();
+    const std::vector<int>& strip = asRow ? row : column;
+    result.laidOut = true;
+    if (strip.empty()) {
+        result.root = Lay(pieces, region);
+        return result;
+    }
+    std::vector<Piece> buttons, body;
+    int bandStart = asRow ? region.y1 : region.x1;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (std::find(strip.begin(), strip.end(), static_cast<int>(i)) != strip.end()) {
+            buttons.push_back(pieces[i]);
+            bandStart = std::min(bandStart, asRow ? pieces[i].rect.y : pieces[i].rect.x);
+        } else {
+            body.push_back(pieces[i]);
+        }
+    }
+    Region bodyRegion = region, stripRegion = region;
+    (asRow ? bodyRegion.y1 : bodyRegion.x1) = bandStart;
+    (asRow ? stripRegion.y0 : stripRegion.x0) = bandStart;
+    LayoutNode top;
+    top.kind = asRow ? NodeKind::VBox : NodeKind::HBox;
+    top.children.push_back(Lay(body, bodyRegion));
+    top.children.back().stretch = 1;
+    top.children.push_back(StripOf(buttons, stripRegion, asRow));
+    result.root = std::move(top);
+    return result;
+}
+
+}  // namespace morvane::layout

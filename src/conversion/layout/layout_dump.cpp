@@ -1,0 +1,90 @@
+#include "layout/layout_dump.h"
+
+namespace morvane::layout {
+namespace {
+
+constexpr const char* kRoleNames[] = {" gap", " fixed", " align", " filler"};
+
+std::string List(const std::vector<int>& values)
+{
+    std::string text;
+    for (int v : values) {
+        text += (text.empty() ? "" : ",") + std::to_string(v);
+    }
+    return text;
+}
+
+bool AnyNonZero(const std::vector<int>& values)
+{
+    for (int v : values) {
+        if (v != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
+{
+    out += std::string(static_cast<std::size_t>(depth) * 2, ' ');
+    switch (node.kind) {
+    case NodeKind::Widget:
+        out += "widget " + std::to_string(node.item);
+        if (node.keepsWidth || node.keepsHeight) {
+            out += std::string(" keeps") + (node.keepsWidth ? " width" : "") + (node.keepsHeight ? " height" : "");
+        }
+        break;
+    case NodeKind::Spacer:
+        out += std::string("spacer ") + (node.horizontal ? "h " : "v ") + std::to_string(node.size) +
+               kRoleNames[static_cast<int>(node.role)];
+        break;
+    case NodeKind::Grid:
+        out += "grid";
+        break;
+    case NodeKind::HBox:
+        out += "hbox";
+        break;
+    case NodeKind::VBox:
+        out += "vbox";
+        break;
+    }
+    if (inGrid) {
+        out += " @" + std::to_string(node.row) + "," + std::to_string(node.column);
+        if (node.rowSpan != 1 || node.columnSpan != 1) {
+            out += " span " + std::to_string(node.rowSpan) + "x" + std::to_string(node.columnSpan);
+        }
+    } else if (node.stretch != 0) {
+        out += " stretch " + std::to_string(node.stretch);
+    }
+    const bool isLayout = node.kind == NodeKind::Grid || node.kind == NodeKind::HBox || node.kind == NodeKind::VBox;
+    if (isLayout) {
+        const Margins& m = node.margins;
+        if (m.left != 0 || m.top != 0 || m.right != 0 || m.bottom != 0) {
+            out += " margins " + List({m.left, m.top, m.right, m.bottom});
+        }
+    }
+    if (node.kind == NodeKind::Grid) {
+        out += " columns " + List(node.columnMinimum) + " rows " + List(node.rowMinimum);
+        if (AnyNonZero(node.columnStretch)) {
+            out += " column-stretch " + List(node.columnStretch);
+        }
+        if (AnyNonZero(node.rowStretch)) {
+            out += " row-stretch " + List(node.rowStretch);
+        }
+    }
+    out += "\n";
+    for (const LayoutNode& child : node.children) {
+        Dump(out, child, depth + 1, node.kind == NodeKind::Grid);
+    }
+}
+
+}  // namespace
+
+std::string DumpLayout(const LayoutNode& root)
+{
+    std::string out;
+    Dump(out, root, 0, false);
+    return out;
+}
+
+}  // namespace morvane::layout

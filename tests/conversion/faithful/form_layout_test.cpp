@@ -1,0 +1,124 @@
+#include "faithful/form_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "layout/layout_dump.h"
+
+namespace morvane::faithful {
+namespace {
+
+constexpr std::uint32_t kChildVisible = 0x50000000;
+constexpr std::uint32_t kGroupBox = 7, kRadio = 9;
+
+rc::DialogControl Control(const char* className, std::uint32_t style, const char* id, int x, int y, int w, int h,
+                          std::uint32_t line)
+{
+    rc::DialogControl c;
+    c.className = className;
+    c.style = kChildVisible | style;
+    c.idSymbol = id;
+    c.x = x;
+    c.y = y;
+    c.width = w;
+    c.height = h;
+    c.where.line = line;
+    return c;
+}
+
+DialogForm LaidOut(std::vector<rc::DialogControl> controls)
+{
+    rc::Dialog dialog;
+    dialog.name.symbol = "IDD_TEST";
+    dialog.style = 0x80C80040;  // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT
+    dialog.width = 200;
+    dialog.height = 100;
+    dialog.font.present = true;
+    dialog.font.pointSize = 8;
+    dialog.font.face = "MS Shell Dlg";
+    dialog.where.line = 1;
+    dialog.controls = std::move(controls);
+    FormInputs inputs;
+    inputs.fileStem = "IDD_TEST";
+    inputs.className = "IDD_TEST";
+    DialogForm form = BuildDialogForm(dialog, inputs);
+    LayOutForm(dialog, form);
+    return form;
+}
+
+int WidgetNamed(const DialogForm& form, const std::string& name)
+{
+    for (std::size_t i = 0; i < form.widgets.size(); ++i) {
+        if (form.widgets[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -2;
+}
+
+TEST(FormLayoutTest, TheFormAndEachGroupBoxGetTheirOwnLayout)
+{
+    const DialogForm form = LaidOut({Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 100, 50, 2),
+                                     Control("BUTTON", kRadio, "IDC_ONE", 14, 20, 80, 10, 3),
+                                     Control("BUTTON", kRadio, "IDC_TWO", 14, 34, 80, 10, 4),
+                                     Control("BUTTON", 0, "IDOK", 143, 79, 50, 14, 5)});
+    ASSERT_EQ(form.layouts.size(), 2u);
+    EXPECT_EQ(form.layouts[0].container, -1);
+    EXPECT_TRUE(form.layouts[0].laidOut);
+    EXPECT_EQ(form.layouts[1].container, WidgetNamed(form, "IDC_BOX"));
+    EXPECT_TRUE(form.layouts[1].laidOut);
+    // The box's radio buttons, in its own grid below its title.
+    const std::string box = layout::DumpLayout(form.layouts[1].root);
+    EXPECT_NE(box.find("widget " + std::to_string(WidgetNamed(form, "IDC_ONE"))), std::string::npos) << box;
+    EXPECT_NE(box.find("widget " + std::to_string(WidgetNamed(form, "IDC_TWO"))), std::string::npos) << box;
+    EXPECT_TRUE(form.diagnostics.empty());
+}
+
+TEST(FormLayoutTest, AControlLeftOfTheDialogKeepsRectanglesThereOnlyAndSaysWhere)
+{
+    const DialogForm form = LaidOut({Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 100, 50, 2),
+                                     Control("BUTTON", kRadio, "IDC_ONE", 14, 20, 80, 10, 3),
+                                     Control("EDIT", 0, "IDC_FAR", -60, 10, 40, 12, 4)});
+    ASSERT_EQ(form.layouts.size(), 2u);
+    EXPECT_FALSE(form.layouts[0].laidOut);
+    EXPECT_TRUE(form.layouts[1].laidOut);
+    ASSERT_EQ(form.diagnostics.size(), 1u);
+    EXPECT_EQ(form.diagnostics[0].where.line, 1u);
+    EXPECT_EQ(form.diagnostics[0].message,
+              "the dialog keeps its controls' rectangles, not a layout: a visible control lies above or left of "
+              "it (EDIT IDC_FAR)");
+}
+
+TEST(FormLayoutTest, AControlPastTheDialogsEdgeIsLaidOutWithAWarning)
+{
+    const DialogForm form =
+        LaidOut({Control("EDIT", 0, "IDC_NEAR", 7, 10, 40, 12, 2), Control("EDIT", 0, "IDC_FAR", 250, 10, 40, 12, 3)});
+    ASSERT_EQ(form.layouts.size(), 1u);
+    EXPECT_TRUE(form.layouts[0].laidOut);
+    ASSERT_EQ(form.diagnostics.size(), 1u);
+    EXPECT_EQ(form.diagnostics[0].where.line, 3u);
+    EXPECT_EQ(form.diagnostics[0].message,
+              "EDIT IDC_FAR lies outside the dialog; the layout makes room for it, so the dialog is larger than "
+              "Windows makes it");
+}
+
+// Wrapping would want a second line the layout has no row for.
+TEST(FormLayoutTest, AOneLineLabelIsNotWrappedButAMultiLineOneIs)
+{
+    DialogForm form =
+        LaidOut({Control("STATIC", 0, "IDC_ONE", 7, 7, 40, 8, 2), Control("STATIC", 0, "IDC_MANY", 7, 20, 40, 24, 3)});
+    auto wraps = [&](int widget) {
+        for (const FormProperty& p : form.widgets[static_cast<std::size_t>(widget)].properties) {
+            if (p.name == "wordWrap") {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(wraps(WidgetNamed(form, "IDC_ONE")));
+    EXPECT_TRUE(wraps(WidgetNamed(form, "IDC_MANY")));
+}
+
+}  // namespace
+}  // namespace morvane::faithful

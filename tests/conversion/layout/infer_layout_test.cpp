@@ -1,0 +1,243 @@
+#include "layout/infer_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "layout/layout_dump.h"
+
+namespace morvane::layout {
+namespace {
+
+using K = ItemKind;
+
+struct Case {
+    const char* name;
+    LayoutInput input;
+    const char* tree;
+};
+
+LayoutItem Item(int id, Rect r, ItemKind kind, bool visible = true, std::string text = {})
+{
+    return {id, r, kind, std::move(text), visible};
+}
+
+// A container of the dialog font's 6 x 13 pixel characters.
+LayoutInput In(int width, int height, Margins inset, std::vector<LayoutItem> items)
+{
+    LayoutInput input;
+    input.width = width;
+    input.height = height;
+    input.inset = inset;
+    input.charWidth = 6;
+    input.lineHeight = 13;
+    input.items = std::move(items);
+    return input;
+}
+
+// Small dialogs in pixels, as the form builder gives them, and the layouts
+// they should become.
+const Case kCases[] = {
+    {"LabelEditColumn",
+     In(180, 60, {},
+        {Item(0, {10, 11, 50, 13}, K::Label), Item(1, {64, 8, 100, 20}, K::Edit), Item(2, {10, 35, 50, 13}, K::Label),
+         Item(3, {64, 32, 100, 20}, K::Edit)}),
+     "vbox margins 0,8,0,8\n"
+     "  hbox margins 10,0,16,0\n"
+     "    grid margins 0,3,0,0 columns 50 rows 13,0\n"
+     "      widget 0 keeps width @0,0\n"
+     "      spacer v 4 filler @1,0\n"
+     "    spacer h 4 gap\n"
+     "    grid columns 100 rows 20\n"
+     "      widget 1 @0,0\n"
+     "  spacer v 4 gap\n"
+     "  hbox margins 10,0,16,0\n"
+     "    grid margins 0,3,0,0 columns 50 rows 13,0\n"
+     "      widget 2 keeps width @0,0\n"
+     "      spacer v 4 filler @1,0\n"
+     "    spacer h 4 gap\n"
+     "    grid columns 100 rows 20\n"
+     "      widget 3 @0,0\n"},
+    {"OkCancelRow",
+     In(204, 80, {},
+        {Item(0, {10, 10, 184, 40}, K::Label), Item(1, {90, 60, 50, 14}, K::PushButton, true, "OK"),
+         Item(2, {144, 60, 50, 14}, K::PushButton, true, "Cancel")}),
+     "vbox\n"
+     "  grid stretch 1 margins 10,10,0,0 columns 184,0 rows 40,0\n"
+     "    widget 0 keeps width @0,0\n"
+     "    spacer h 10 filler @0,1\n"
+     "    spacer v 10 filler @1,0\n"
+     "  grid margins 0,0,0,6 columns 0,50,0,50,0 rows 14\n"
+     "    spacer h 90 align @0,0\n"
+     "    widget 1 keeps width @0,1\n"
+     "    spacer h 4 gap @0,2\n"
+     "    widget 2 @0,3\n"
+     "    spacer h 10 gap @0,4\n"},
+    {"OkCancelColumn",
+     In(221, 50, {},
+        {Item(0, {7, 7, 150, 14}, K::Edit), Item(1, {164, 7, 50, 14}, K::PushButton),
+         Item(2, {164, 24, 50, 14}, K::PushButton)}),
+     "hbox\n"
+     "  grid stretch 1 margins 7,7,0,0 columns 150,0 rows 14,0\n"
+     "    widget 0 @0,0\n"
+     "    spacer h 7 filler @0,1\n"
+     "    spacer v 29 filler @1,0\n"
+     "  grid margins 0,0,7,0 columns 50 rows 0,14,0,14,0\n"
+     "    spacer v 7 fixed @0,0\n"
+     "    widget 1 keeps width @1,0\n"
+     "    spacer v 3 gap @2,0\n"
+     "    widget 2 keeps width @3,0\n"
+     "    spacer v 12 filler @4,0\n"},
+    {"RadioButtonsInAGroupBox",
+     In(150, 64, {1, 13, 1, 1},
+        {Item(0, {10, 18, 60, 13}, K::RadioButton, true, "&One"),
+         Item(1, {10, 32, 60, 13}, K::RadioButton, true, "&Two"),
+         Item(2, {10, 46, 60, 13}, K::RadioButton, true, "T&hree and more")}),
+     "vbox margins 0,5,0,4\n"
+     "  grid margins 9,0,0,0 columns 60,0 rows 13\n"
+     "    widget 0 keeps width height @0,0\n"
+     "    spacer h 79 filler @0,1\n"
+     "  spacer v 1 gap\n"
+     "  grid margins 9,0,0,0 columns 60,0 rows 13\n"
+     "    widget 1 keeps width height @0,0\n"
+     "    spacer h 79 filler @0,1\n"
+     "  spacer v 1 gap\n"
+     "  grid margins 9,0,0,0 columns 60,0 rows 13\n"
+     "    widget 2 keeps height @0,0\n"
+     "    spacer h 79 filler @0,1\n"},
+    {"CentredAboutBox",
+     In(220, 72, {},
+        {Item(0, {10, 10, 32, 32}, K::Picture), Item(1, {52, 10, 150, 26}, K::Label),
+         Item(2, {85, 50, 50, 14}, K::PushButton)}),
+     "vbox\n"
+     "  hbox stretch 1 margins 10,0,18,0\n"
+     "    grid margins 0,10,0,0 columns 32 rows 32,0\n"
+     "      widget 0 @0,0\n"
+     "      spacer v 8 filler @1,0\n"
+     "    spacer h 10 gap\n"
+     "    grid margins 0,10,0,0 columns 150 rows 26,0\n"
+     "      widget 1 keeps width @0,0\n"
+     "      spacer v 14 filler @1,0\n"
+     "  grid margins 0,0,0,8 columns 0,50,0 rows 14\n"
+     "    spacer h 85 align @0,0\n"
+     "    widget 2 keeps width @0,1\n"
+     "    spacer h 85 filler @0,2\n"},
+    {"OverlappingAlternativesShareTheirCells",
+     In(120, 40, {},
+        {Item(0, {10, 10, 100, 14}, K::Edit), Item(1, {10, 10, 100, 14}, K::ComboBox, false),
+         Item(2, {10, 10, 101, 15}, K::Label)}),
+     "grid margins 10,10,0,0 columns 100,0 rows 14,0\n"
+     "  widget 0 @0,0\n"
+     "  widget 1 @0,0\n"
+     "  widget 2 keeps width @0,0\n"
+     "  spacer h 10 filler @0,1\n"
+     "  spacer v 16 filler @1,0\n"},
+    {"TabPageThatGrows",
+     In(200, 120, {},
+        {Item(0, {7, 7, 186, 80}, K::TabControl), Item(1, {89, 95, 50, 14}, K::PushButton),
+         Item(2, {143, 95, 50, 14}, K::PushButton)}),
+     "vbox\n"
+     "  grid stretch 1 margins 7,7,0,0 columns 186,0 rows 80,0 column-stretch 1,0 row-stretch 1,0\n"
+     "    widget 0 @0,0\n"
+     "    spacer h 7 filler @0,1\n"
+     "    spacer v 8 filler @1,0\n"
+     "  grid margins 0,0,0,11 columns 0,50,0,50,0 rows 14\n"
+     "    spacer h 89 align @0,0\n"
+     "    widget 1 keeps width @0,1\n"
+     "    spacer h 4 gap @0,2\n"
+     "    widget 2 keeps width @0,3\n"
+     "    spacer h 7 gap @0,4\n"},
+    {"ResizableListWithButtonColumn",
+     In(230, 150, {},
+        {Item(0, {7, 7, 100, 13}, K::Label), Item(1, {7, 22, 150, 120}, K::List),
+         Item(2, {170, 7, 50, 14}, K::PushButton), Item(3, {170, 25, 50, 14}, K::PushButton)}),
+     "hbox\n"
+     "  vbox stretch 1 margins 0,7,0,8\n"
+     "    grid margins 7,0,0,0 columns 100,0 rows 13\n"
+     "      widget 0 keeps width @0,0\n"
+     "      spacer h 63 filler @0,1\n"
+     "    spacer v 2 gap\n"
+     "    grid stretch 1 margins 7,0,0,0 columns 150,0 rows 120 column-stretch 1,0 row-stretch 1\n"
+     "      widget 1 @0,0\n"
+     "      spacer h 13 filler @0,1\n"
+     "  grid margins 0,0,10,0 columns 50 rows 0,14,0,14,0\n"
+     "    spacer v 7 fixed @0,0\n"
+     "    widget 2 keeps width @1,0\n"
+     "    spacer v 4 gap @2,0\n"
+     "    widget 3 keeps width @3,0\n"
+     "    spacer v 111 filler @4,0\n"},
+    {"ZeroSizeLabelTakesNoRoom", In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(1, {0, 0, 0, 0}, K::Label)}),
+     "grid margins 10,10,0,0 columns 80,0 rows 14,0\n"
+     "  widget 0 @0,0\n"
+     "  widget 1 @0,0\n"
+     "  spacer h 10 filler @0,1\n"
+     "  spacer v 16 filler @1,0\n"},
+    // "..." needs little room; Qt's style would still make the button wide.
+    {"NarrowBrowseButtonKeepsItsWidth",
+     In(124, 28, {}, {Item(0, {7, 7, 80, 14}, K::Edit), Item(1, {90, 7, 24, 14}, K::PushButton, true, "...")}),
+     "hbox\n"
+     "  grid stretch 1 margins 7,7,0,0 columns 80,0 rows 14,0\n"
+     "    widget 0 @0,0\n"
+     "    spacer h 3 filler @0,1\n"
+     "    spacer v 7 filler @1,0\n"
+     "  grid margins 0,0,10,0 columns 24 rows 0,14,0\n"
+     "    spacer v 7 align @0,0\n"
+     "    widget 1 keeps width @1,0\n"
+     "    spacer v 7 filler @2,0\n"},
+    {"HiddenControlOutsideGoesToTheNearestCell",
+     In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(1, {300, 10, 80, 14}, K::Edit, false)}),
+     "grid margins 10,10,0,0 columns 80,0 rows 14,0\n"
+     "  widget 0 @0,0\n"
+     "  widget 1 @0,0\n"
+     "  spacer h 10 filler @0,1\n"
+     "  spacer v 16 filler @1,0\n"},
+};
+
+class InferLayoutTest : public testing::TestWithParam<Case> {};
+
+TEST_P(InferLayoutTest, GivesTheExpectedTree)
+{
+    const ContainerLayout laid = InferLayout(GetParam().input);
+    ASSERT_TRUE(laid.laidOut) << laid.whyNot;
+    EXPECT_EQ(DumpLayout(laid.root), GetParam().tree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, InferLayoutTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+TEST(InferLayoutTest, AVisibleControlLeftOfItsContainerKeepsAbsolutePlacement)
+{
+    const LayoutInput input =
+        In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(7, {-60, 10, 50, 14}, K::PushButton)});
+    const ContainerLayout laid = InferLayout(input);
+    EXPECT_FALSE(laid.laidOut);
+    EXPECT_EQ(laid.offendingItem, 7);
+    EXPECT_EQ(laid.whyNot, "a visible control lies above or left of it");
+}
+
+// Windows clips it; the application shows it by moving or resizing at run time.
+TEST(InferLayoutTest, AVisibleControlPastTheRightEdgeIsMadeRoomFor)
+{
+    const LayoutInput input =
+        In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(7, {120, 10, 50, 14}, K::Edit)});
+    const ContainerLayout laid = InferLayout(input);
+    ASSERT_TRUE(laid.laidOut);
+    EXPECT_EQ(laid.outsideItem, 7);
+    EXPECT_EQ(DumpLayout(laid.root),
+              "hbox margins 10,0,0,0\n"
+              "  grid margins 0,10,0,0 columns 80 rows 14,0\n"
+              "    widget 0 @0,0\n"
+              "    spacer v 16 filler @1,0\n"
+              "  spacer h 30 gap\n"
+              "  grid margins 0,10,0,0 columns 50 rows 14,0\n"
+              "    widget 7 @0,0\n"
+              "    spacer v 16 filler @1,0\n");
+}
+
+TEST(InferLayoutTest, AnEmptyContainerGetsAnEmptyGrid)
+{
+    const ContainerLayout laid = InferLayout(In(80, 30, {}, {}));
+    ASSERT_TRUE(laid.laidOut);
+    EXPECT_EQ(DumpLayout(laid.root), "grid columns 80 rows 30\n");
+}
+
+}  // namespace
+}  // namespace morvane::layout

@@ -2,6 +2,8 @@
 // are files of this run, so anything unexpected in them is skipped, not fatal.
 #include "workbench/converted_project.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamReader>
+
+#include "reader/script_reader.h"
 
 namespace morvane {
 namespace {
@@ -187,6 +191,31 @@ const ReportControl* FindReportControl(const ReportDialog& dialog, const QString
             return &control;
     }
     return nullptr;
+}
+
+QString ConvertedProject::FormAtLine(int line) const
+{
+    const auto after = std::upper_bound(dialogStarts.begin(), dialogStarts.end(), line,
+                                        [](int l, const DialogStart& start) { return l < start.line; });
+    return after == dialogStarts.begin() ? QString() : std::prev(after)->form;
+}
+
+QList<DialogStart> ReadDialogStarts(std::string_view scriptBytes)
+{
+    // Read again only for the lines; what it reports was reported by the run.
+    class CSilentSink : public ConversionSink {
+    public:
+        void ShowMessage(const std::string& /*text*/, MessageKind /*kind*/) override {}
+        void SendDiagnostic(const std::string& /*text*/) override {}
+    } silent;
+    DialogList dialogs;
+    ReadResourceScript(scriptBytes, dialogs, silent);
+    QList<DialogStart> starts;
+    for (const DialogInfo& dialog : dialogs)
+        starts.append({dialog.line, QString::fromStdString(dialog.name) + QStringLiteral(".ui")});
+    std::stable_sort(starts.begin(), starts.end(),
+                     [](const DialogStart& a, const DialogStart& b) { return a.line < b.line; });
+    return starts;
 }
 
 bool ReadForm(const QString& path, FormInfo& form)

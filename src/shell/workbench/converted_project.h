@@ -3,6 +3,8 @@
 // report (<project>_conversion.json) when there is one.
 #pragma once
 
+#include <string_view>
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -78,16 +80,29 @@ struct ConversionReportInfo {
     QList<ReportNote> notes;
 };
 
+// Where a dialog begins in the script, for a conversion without a report.
+struct DialogStart {
+    int line = 0;
+    QString form;  // "IDD_ABOUT.ui"
+};
+
 // The forms of a run that are dialogs; the main window's form is left out.
 struct ConvertedProject {
     QString folder;
     QStringList files;  // as written, in order
     QList<FormInfo> forms;
     ConversionReportInfo report;
+    QList<DialogStart> dialogStarts;  // by line; filled only without a report
 
     const FormInfo* FindForm(const QString& fileName) const;
     const ReportDialog* FindReportDialog(const QString& formFileName) const;
+    // The form of the dialog script line `line` belongs to; empty when none.
+    QString FormAtLine(int line) const;
 };
+
+// Where the default conversion's dialogs begin in `scriptBytes`, as its
+// reader finds them.
+QList<DialogStart> ReadDialogStarts(std::string_view scriptBytes);
 
 // Reads a .ui file; false when it cannot be read or is no form.
 bool ReadForm(const QString& path, FormInfo& form);

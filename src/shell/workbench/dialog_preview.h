@@ -1,6 +1,8 @@
 // The live preview in the central view: the selected dialog's form loaded
-// with QUiLoader at its converted size. Clicking a widget selects it instead
-// of working it; the selected widget is outlined.
+// with QUiLoader at its converted size, drawn as a dialog of the platform
+// (its style, palette and a window frame with the title) whatever the
+// workbench's look. Clicking a widget selects it instead of working it; the
+// selected widget is outlined.
 #pragma once
 
 #include <QPointer>
@@ -34,6 +36,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void DrawAsPlatformDialog(QWidget& form);
+
+    QStyle* m_platformStyle = nullptr;
     QPointer<QWidget> m_form;
     QWidget* m_outline = nullptr;
     QString m_selected;

@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "conversion_host/qt_conversion_host.h"
 #include "doc/morvane_doc.h"
 #include "doc/morvane_view.h"
 #include "frame/main_frame.h"
@@ -25,80 +24,24 @@
 #include "panes/view_tree.h"
 #include "res/command_ids.h"
 #include "res/settings_keys.h"
-#include "workbench/background_conversion.h"
+#include "res/string_table.h"
 #include "workbench/conversion_progress.h"
+#include "workbench/conversion_run.h"
 #include "workbench/dialog_preview.h"
 #include "workbench/faithful_step.h"
 #include "workbench/project_trees.h"
+#include "workbench/run_messages.h"
 
 namespace morvane {
 namespace {
 
 constexpr const char* kScriptSuffixes[] = {"rc", "rc2", "dlg"};
-constexpr char kCancelledNote[] = "Cancelled: %1 files were not written";
+constexpr char kCaptionSeparator[] = " - ";
 
 QString FaithfulKey()
 {
     return settings::Key(settings::kSettings, settings::kFaithfulConversion);
 }
-
-// File > Open's host in the workbench: a dropped script stands in for the
-// first dialog's choice; the chosen folder, the diagnostics and the summary
-// are kept for the panes.
-class CWorkbenchHost : public CQtConversionHost {
-public:
-    CWorkbenchHost(QWidget* parent, QSettings& settings, ConversionDialogs dialogs, QString droppedScript,
-                   const RunControl& control, std::function<void(const QString&)> onSummary)
-        : CQtConversionHost(parent, settings, std::move(dialogs)),
-          m_dropped(std::move(droppedScript)),
-          m_control(control),
-          m_onSummary(std::move(onSummary))
-    {
-    }
-
-    std::optional<std::string> ChooseInputScript(const std::string& initialFile) override
-    {
-        std::optional<std::string> chosen =
-            m_dropped.isEmpty() ? CQtConversionHost::ChooseInputScript(initialFile) : m_dropped.toStdString();
-        if (chosen)
-            script = QString::fromStdString(*chosen);
-        return chosen;
-    }
-
-    std::optional<std::string> ChooseOutputFolder(const std::string& initialFolder) override
-    {
-        std::optional<std::string> chosen = CQtConversionHost::ChooseOutputFolder(initialFolder);
-        if (chosen)
-            folder = QString::fromStdString(*chosen);
-        return chosen;
-    }
-
-    void ShowMessage(const std::string& text, MessageKind kind) override
-    {
-        QString shown = QString::fromStdString(text);
-        if (kind == MessageKind::Summary) {
-            if (m_control.cancelled)
-                shown += QLatin1Char('\n') + QString::fromLatin1(kCancelledNote).arg(m_control.skipped.size());
-            m_onSummary(shown);
-        }
-        CQtConversionHost::ShowMessage(shown.toStdString(), kind);
-    }
-
-    void SendDiagnostic(const std::string& text) override
-    {
-        CQtConversionHost::SendDiagnostic(text);
-        diagnostics += QString::fromStdString(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    QString script;
-    QString folder;
-    QStringList diagnostics;
-
-private:
-    QString m_dropped;
-    const RunControl& m_control;
-    std::function<void(const QString&)> m_onSummary;
-};
 
 ScriptConversion DefaultStep(const std::string& /*inputPath*/, std::string_view scriptBytes,
                              const std::string& projectName, OutputFolder& folder, ConversionSink& sink)
@@ -133,7 +76,7 @@ bool IsResourceScript(const QString& path)
 }
 
 CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
-    : QObject(&frame), m_frame(frame), m_doc(doc), m_settings(settings)
+    : m_frame(frame), m_doc(doc), m_settings(settings)
 {
     // The preview fills the view once there is something to show.
     auto* layout = new QVBoxLayout(m_frame.View());
@@ -146,7 +89,13 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
 
     m_progress = new CConversionProgress(*m_frame.statusBar());
     connect(&m_progress->CancelButton(), &QAbstractButton::clicked, this, &CWorkbench::Cancel);
+    m_run = new CConversionRun(m_settings, this);
+    connect(m_run, &CConversionRun::writingStarted, this,
+            [this](const QString& script) { m_progress->Start(QFileInfo(script).fileName()); });
+    connect(m_run, &CConversionRun::filesWritten, m_progress, &CConversionProgress::SetFilesWritten);
+    connect(m_run, &CConversionRun::finished, this, &CWorkbench::OnRunFinished);
 
+    m_frame.SetCommandHandler(ids::kFileOpen, [this] { OnFileOpen(); });
     m_frame.SetCommandHandler(
         ids::kFileFaithfulConversion,
         [this] {
@@ -159,11 +108,18 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
         });
 
     CViewTree& classes = m_frame.ClassView()->Tree();
+    classes.setUniformRowHeights(true);
+    m_frame.FileView()->Tree().setUniformRowHeights(true);
     connect(&classes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { OnClassItem(item); });
+    connect(&classes, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (!m_project.folder.isEmpty() && item->data(0, kFormRole).isValid())
+            ListClassMembers(*item, m_project);
+    });
     connect(m_frame.ClassView(), &CClassView::sortChanged, this, &CWorkbench::FillClasses);
     connect(&m_frame.FileView()->Tree(), &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { OnFileItem(item); });
-    connect(&m_frame.OutputWnd()->BuildList(), &QListWidget::itemDoubleClicked, this,
+    // Return and a double-click both activate a line.
+    connect(&m_frame.OutputWnd()->BuildList(), &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OnBuildItem(item); });
 
     m_frame.setAcceptDrops(true);
@@ -183,6 +139,11 @@ void CWorkbench::SetFaithful(bool faithful)
     m_settings.sync();
 }
 
+bool CWorkbench::IsRunning() const
+{
+    return m_run->IsRunning();
+}
+
 void CWorkbench::OnFileOpen()
 {
     Run(QString());
@@ -195,48 +156,57 @@ void CWorkbench::OpenScript(const QString& scriptPath)
 
 void CWorkbench::Cancel()
 {
-    if (m_control != nullptr)
-        m_control->cancelled = true;
+    m_run->Cancel();
 }
 
 void CWorkbench::Run(const QString& droppedScript)
 {
     // One run at a time: the window stays live while a conversion runs.
-    if (m_control != nullptr)
+    if (m_run->IsRunning())
         return;
-    RunControl control;
-    m_control = &control;
-    CWorkbenchHost host(m_doc.DialogParent(), m_settings, m_doc.GetConversionDialogs(), droppedScript, control,
-                        [this](const QString& summary) {
-                            for (const QString& line : summary.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                                m_frame.OutputWnd()->BuildList().addItem(line);
-                        });
-    const ConversionStep convert = InBackground(IsFaithful() ? ConversionStep(FaithfulStep) : DefaultStep, control);
-    const ConversionStep step = [&](const std::string& inputPath, std::string_view scriptBytes,
-                                    const std::string& projectName, OutputFolder& folder, ConversionSink& sink) {
-        m_progress->Start(QFileInfo(host.script).fileName(), control);
-        const ScriptConversion result = convert(inputPath, scriptBytes, projectName, folder, sink);
-        m_progress->Stop();
-        // The panes show the project before the summary box does.
-        QStringList written;
-        for (const std::string& name : control.written)
-            written.append(QString::fromStdString(name));
-        m_projectName = QFileInfo(host.script).completeBaseName();
-        m_project = ReadConvertedProject(host.folder, written);
-        ShowProject(host.diagnostics);
-        return result;
-    };
-    RunConversion(host, step);
-    m_control = nullptr;
+    m_runFaithful = IsFaithful();
+    m_run->Start(m_runFaithful ? ConversionStep(FaithfulStep) : ConversionStep(DefaultStep), droppedScript,
+                 m_doc.DialogParent(), m_doc.GetConversionDialogs());
+}
+
+void CWorkbench::OnRunFinished(const RunReport& report)
+{
+    m_progress->Stop();
+    if (report.outcome == ConversionOutcome::Cancelled) {
+        emit conversionFinished();  // a choice was cancelled: nothing changed
+        return;
+    }
+    const bool folderFailed = report.project.files.isEmpty() && report.failedFiles > 0;
+    const RunMessages words =
+        WordRunMessages(report, m_runFaithful, folderFailed ? FolderWriteProblem(report.folder) : QString());
+    if (report.outcome == ConversionOutcome::Converted) {
+        m_project = report.project;
+        m_scriptPath = report.script;
+        m_projectName = QFileInfo(report.script).completeBaseName();
+        // The panes show the project before a box says how it went.
+        ShowProject(report.diagnostics, words.buildLines);
+        m_frame.setWindowTitle(LoadString(ids::kStrApplicationName) + QLatin1String(kCaptionSeparator) +
+                               QFileInfo(report.script).fileName());
+    }
+    const ConversionDialogs dialogs = m_doc.GetConversionDialogs();
+    if (!words.problem.isEmpty())
+        dialogs.showMessage(m_doc.DialogParent(), words.problem, MessageKind::Problem);
+    if (!words.summary.isEmpty())
+        dialogs.showMessage(m_doc.DialogParent(), words.summary, MessageKind::Summary);
     emit conversionFinished();
 }
 
-void CWorkbench::ShowProject(const QStringList& diagnostics)
+void CWorkbench::ShowProject(const QStringList& diagnostics, const QStringList& closingLines)
 {
     FillProjectFiles(m_frame.FileView()->Tree(), m_projectName, m_project.files);
     FillClasses();
-    FillBuildList(m_frame.OutputWnd()->BuildList(), diagnostics, m_project);
+    QListWidget& build = m_frame.OutputWnd()->BuildList();
+    FillBuildList(build, diagnostics, m_project, m_scriptPath);
+    build.addItems(closingLines);
     m_frame.OutputWnd()->Tabs().setCurrentIndex(0);
+    // The summary, last, stays in sight.
+    build.scrollToBottom();
+    QTimer::singleShot(0, &build, &QListWidget::scrollToBottom);
     m_selectedForm.clear();
     m_preview->Clear();
     m_preview->show();
@@ -268,7 +238,7 @@ void CWorkbench::Select(const QString& form, const QString& widget)
     }
     m_preview->SelectWidget(widget);
     CViewTree& tree = m_frame.ClassView()->Tree();
-    if (QTreeWidgetItem* item = FindClassItem(tree, form, widget)) {
+    if (QTreeWidgetItem* item = FindClassItem(tree, m_project, form, widget)) {
         tree.setCurrentItem(item);
         tree.scrollToItem(item);
     }
@@ -305,7 +275,7 @@ bool CWorkbench::eventFilter(QObject* watched, QEvent* event)
         Cancel();
     if (watched == &m_frame && event->type() == QEvent::DragEnter) {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (!LocalScriptOf(drag->mimeData()).isEmpty() && m_control == nullptr) {
+        if (!LocalScriptOf(drag->mimeData()).isEmpty() && !IsRunning()) {
             drag->acceptProposedAction();
             return true;
         }

@@ -1,8 +1,9 @@
 // The desktop application as a workbench: File > Open in the chosen mode
 // (default or faithful) run off the GUI thread, the converted project shown
 // in the panes, the live preview of the selected dialog in the view, and
-// scripts dropped on the window. Until the first conversion the panes keep
-// their start-up content.
+// scripts dropped on the window. The application makes it and hands it the
+// frame, whose commands and panes it fills. Until the first conversion the
+// panes keep their start-up content.
 #pragma once
 
 #include <QObject>
@@ -18,10 +19,11 @@ class QListWidgetItem;
 namespace morvane {
 
 class CConversionProgress;
+class CConversionRun;
 class CDialogPreview;
 class CMainFrame;
 class CMorvaneDoc;
-struct RunControl;
+struct RunReport;
 
 class CWorkbench : public QObject {
     Q_OBJECT
@@ -37,8 +39,8 @@ public:
     bool IsFaithful() const;
     void SetFaithful(bool faithful);
 
-    bool IsRunning() const { return m_control != nullptr; }
-    // Stops the running conversion at its next file.
+    bool IsRunning() const;
+    // Stops the running conversion's writing and ends the run at once.
     void Cancel();
 
     const ConvertedProject& Project() const { return m_project; }
@@ -59,7 +61,8 @@ protected:
 
 private:
     void Run(const QString& droppedScript);
-    void ShowProject(const QStringList& diagnostics);
+    void OnRunFinished(const RunReport& report);
+    void ShowProject(const QStringList& diagnostics, const QStringList& closingLines);
     void FillClasses();
     void OnClassItem(QTreeWidgetItem* item);
     void OnFileItem(QTreeWidgetItem* item);
@@ -70,9 +73,11 @@ private:
     QSettings& m_settings;
     CDialogPreview* m_preview = nullptr;
     CConversionProgress* m_progress = nullptr;
-    RunControl* m_control = nullptr;
+    CConversionRun* m_run = nullptr;
+    bool m_runFaithful = false;
     ConvertedProject m_project;
     QString m_projectName;
+    QString m_scriptPath;
     QString m_selectedForm;
     bool m_selecting = false;
 };

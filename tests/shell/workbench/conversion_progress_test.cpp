@@ -9,30 +9,28 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "workbench/background_conversion.h"
-
 namespace morvane::test {
 namespace {
 
-TEST(ConversionProgress, ShowsTheFilesWrittenAndCancelsTheRun)
+TEST(ConversionProgress, ShowsTheFilesWrittenAndACancelPressed)
 {
     QMainWindow window;
     QStatusBar* bar = window.statusBar();
     window.show();
     CConversionProgress progress(*bar);
-    RunControl control;
-    progress.Start(QStringLiteral("demo.rc"), control);
+    progress.Start(QStringLiteral("demo.rc"));
     EXPECT_EQ(progress.Label().parentWidget(), bar);
     EXPECT_TRUE(progress.Label().isVisible());
     EXPECT_EQ(progress.Label().text(), "Converting demo.rc: 0 files written");
 
-    control.filesWritten = 3;
-    QTRY_COMPARE(progress.Label().text(), QStringLiteral("Converting demo.rc: 3 files written"));
+    progress.SetFilesWritten(3);
+    EXPECT_EQ(progress.Label().text(), "Converting demo.rc: 3 files written");
 
     progress.CancelButton().click();
-    EXPECT_TRUE(control.cancelled);
     EXPECT_EQ(progress.Label().text(), "Cancelling demo.rc...");
     EXPECT_FALSE(progress.CancelButton().isEnabled());
+    progress.SetFilesWritten(4);
+    EXPECT_EQ(progress.Label().text(), "Cancelling demo.rc...");
 
     progress.Stop();
     EXPECT_EQ(progress.Label().parentWidget(), nullptr);

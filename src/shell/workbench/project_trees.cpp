@@ -151,7 +151,7 @@ void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const Con
         SetViewTreeItem(*classItem, form->className, kClassImage, images);
         classItem->setData(0, kFormRole, form->fileName);
         classItem->setData(0, kWidgetRole, QString());
-        if (!form->widgets.isEmpty())
+        if (!form->complete || !form->widgets.isEmpty())
             classItem->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         // The report tells where each class came from.
         if (const ReportDialog* dialog = project.FindReportDialog(form->fileName))
@@ -162,13 +162,13 @@ void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const Con
     root->setExpanded(true);
 }
 
-void ListClassMembers(QTreeWidgetItem& classItem, const ConvertedProject& project)
+void ListClassMembers(QTreeWidgetItem& classItem, ConvertedProject& project)
 {
     if (classItem.data(0, kListedRole).toBool() || classItem.parent() == nullptr)
         return;
     classItem.setData(0, kListedRole, true);
     classItem.setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
-    const FormInfo* form = project.FindForm(classItem.data(0, kFormRole).toString());
+    const FormInfo* form = project.CompleteForm(classItem.data(0, kFormRole).toString());
     if (form == nullptr)
         return;
     const unsigned sortCommand = classItem.parent()->data(0, kSortRole).toUInt();
@@ -191,8 +191,7 @@ void ListClassMembers(QTreeWidgetItem& classItem, const ConvertedProject& projec
     }
 }
 
-QTreeWidgetItem* FindClassItem(QTreeWidget& tree, const ConvertedProject& project, const QString& form,
-                               const QString& widget)
+QTreeWidgetItem* FindClassItem(QTreeWidget& tree, ConvertedProject& project, const QString& form, const QString& widget)
 {
     const QTreeWidgetItem* root = tree.topLevelItem(0);
     for (int i = 0; root != nullptr && i < root->childCount(); ++i) {

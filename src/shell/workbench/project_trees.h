@@ -33,12 +33,12 @@ void FillProjectFiles(QTreeWidget& tree, const QString& projectName, const QStri
 void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const ConvertedProject& project,
                         unsigned sortCommand);
 
-// Lists the widgets of the class item `classItem` once.
-void ListClassMembers(QTreeWidgetItem& classItem, const ConvertedProject& project);
+// Lists the widgets of the class item `classItem` once, its form read in full.
+void ListClassMembers(QTreeWidgetItem& classItem, ConvertedProject& project);
 
 // The item of `form`'s widget `widget` (the class item for an empty name),
 // its class's widgets listed first.
-QTreeWidgetItem* FindClassItem(QTreeWidget& tree, const ConvertedProject& project, const QString& form,
+QTreeWidgetItem* FindClassItem(QTreeWidget& tree, ConvertedProject& project, const QString& form,
                                const QString& widget);
 
 // The diagnostics, one per line, with paths relative to `scriptFolder` (the

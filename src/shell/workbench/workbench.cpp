@@ -6,12 +6,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "doc/morvane_doc.h"
 #include "doc/morvane_view.h"
@@ -184,29 +186,59 @@ void CWorkbench::OnRunFinished(const RunReport& report)
         m_scriptPath = report.script;
         m_projectName = QFileInfo(report.script).completeBaseName();
         // The panes show the project before a box says how it went.
-        ShowProject(report.diagnostics, words.buildLines);
+        m_diagnostics = report.diagnostics;
+        m_closingLines = words.buildLines;
+        ShowProject();
         m_frame.setWindowTitle(LoadString(ids::kStrApplicationName) + QLatin1String(kCaptionSeparator) +
                                QFileInfo(report.script).fileName());
+    }
+    // The report (tens of megabytes for a large script) is read while the
+    // panes are already in use; what it adds appears when it is read.
+    const int run = ++m_runNumber;
+    m_endsPending = 1;
+    const QString reportFile = ReportFileOf(m_project);
+    if (report.outcome == ConversionOutcome::Converted && !reportFile.isEmpty()) {
+        ++m_endsPending;
+        auto* watcher = new QFutureWatcher<ConversionReportInfo>(this);
+        connect(watcher, &QFutureWatcher<ConversionReportInfo>::finished, this, [this, watcher, run] {
+            watcher->deleteLater();
+            OnReportRead(run, watcher->result());
+        });
+        const QString path = QDir(m_project.folder).filePath(reportFile);
+        watcher->setFuture(QtConcurrent::run([path] { return ReadConversionReport(path); }));
     }
     const ConversionDialogs dialogs = m_doc.GetConversionDialogs();
     if (!words.problem.isEmpty())
         dialogs.showMessage(m_doc.DialogParent(), words.problem, MessageKind::Problem);
     if (!words.summary.isEmpty())
         dialogs.showMessage(m_doc.DialogParent(), words.summary, MessageKind::Summary);
-    emit conversionFinished();
+    if (run == m_runNumber)
+        EndOfRunShown();
 }
 
-void CWorkbench::ShowProject(const QStringList& diagnostics, const QStringList& closingLines)
+void CWorkbench::OnReportRead(int run, const ConversionReportInfo& report)
+{
+    if (run != m_runNumber)
+        return;
+    m_project.report = report;
+    IndexProject(m_project);
+    FillBuild();
+    FillClasses();
+    EndOfRunShown();
+}
+
+void CWorkbench::EndOfRunShown()
+{
+    if (--m_endsPending == 0)
+        emit conversionFinished();
+}
+
+void CWorkbench::ShowProject()
 {
     FillProjectFiles(m_frame.FileView()->Tree(), m_projectName, m_project.files);
     FillClasses();
-    QListWidget& build = m_frame.OutputWnd()->BuildList();
-    FillBuildList(build, diagnostics, m_project, m_scriptPath);
-    build.addItems(closingLines);
+    FillBuild();
     m_frame.OutputWnd()->Tabs().setCurrentIndex(0);
-    // The summary, last, stays in sight.
-    build.scrollToBottom();
-    QTimer::singleShot(0, &build, &QListWidget::scrollToBottom);
     m_selectedForm.clear();
     m_preview->Clear();
     m_preview->show();
@@ -214,6 +246,16 @@ void CWorkbench::ShowProject(const QStringList& diagnostics, const QStringList& 
     const QTreeWidgetItem* classes = m_frame.ClassView()->Tree().topLevelItem(0);
     if (classes != nullptr && classes->childCount() > 0)
         Select(classes->child(0)->data(0, kFormRole).toString(), QString());
+}
+
+void CWorkbench::FillBuild()
+{
+    QListWidget& build = m_frame.OutputWnd()->BuildList();
+    FillBuildList(build, m_diagnostics, m_project, m_scriptPath);
+    build.addItems(m_closingLines);
+    // The summary, last, stays in sight.
+    build.scrollToBottom();
+    QTimer::singleShot(0, &build, &QListWidget::scrollToBottom);
 }
 
 void CWorkbench::FillClasses()
@@ -229,7 +271,7 @@ void CWorkbench::FillClasses()
 
 void CWorkbench::Select(const QString& form, const QString& widget)
 {
-    if (m_selecting || m_project.FindForm(form) == nullptr)
+    if (m_selecting || m_project.CompleteForm(form) == nullptr)
         return;
     m_selecting = true;
     if (form != m_selectedForm || m_preview->Form() == nullptr) {

@@ -62,7 +62,10 @@ protected:
 private:
     void Run(const QString& droppedScript);
     void OnRunFinished(const RunReport& report);
-    void ShowProject(const QStringList& diagnostics, const QStringList& closingLines);
+    void OnReportRead(int run, const ConversionReportInfo& report);
+    void EndOfRunShown();
+    void ShowProject();
+    void FillBuild();
     void FillClasses();
     void OnClassItem(QTreeWidgetItem* item);
     void OnFileItem(QTreeWidgetItem* item);
@@ -78,6 +81,10 @@ private:
     ConvertedProject m_project;
     QString m_projectName;
     QString m_scriptPath;
+    QStringList m_diagnostics;   // the last run's, for the Build list
+    QStringList m_closingLines;  // what the Build list says after them
+    int m_runNumber = 0;         // a report read for an older run is dropped
+    int m_endsPending = 0;       // the boxes and the report, before conversionFinished
     QString m_selectedForm;
     bool m_selecting = false;
 };

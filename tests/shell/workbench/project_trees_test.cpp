@@ -80,7 +80,7 @@ TEST(ProjectTrees, ClassesListTheirWidgetsAsTheSortCommandSays)
          {"    QLabel", "      versionLabel (QLabel)", "    QPushButton", "      cancelButton (QPushButton)",
           "      okButton (QPushButton)"}},
     };
-    const ConvertedProject project = SampleProject();
+    ConvertedProject project = SampleProject();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sort);
         QTreeWidget tree;

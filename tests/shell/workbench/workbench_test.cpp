@@ -226,14 +226,20 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     EXPECT_TRUE(GridRows(frame().PropertiesWnd()->PropertyGrid()).contains("Name = " + info->className));
 
     // A widget chosen in the Class View is outlined and its properties shown.
+    // Forms are read in full once shown.
     const FormInfo* withWidgets = nullptr;
-    for (const FormInfo& f : project.forms) {
-        if (withWidgets == nullptr && !f.widgets.isEmpty())
-            withWidgets = &f;
+    for (qsizetype i = 0; withWidgets == nullptr && i < project.forms.size(); ++i) {
+        const QString name = project.forms[i].fileName;
+        bench().Select(name, QString());
+        const FormInfo* shownForm = project.FindForm(name);
+        EXPECT_TRUE(shownForm->complete);
+        if (!shownForm->widgets.isEmpty())
+            withWidgets = shownForm;
     }
     ASSERT_NE(withWidgets, nullptr);
+    ConvertedProject lookup = project;
     const FormWidget& widget = withWidgets->widgets.last();
-    QTreeWidgetItem* item = FindClassItem(classTree(), project, withWidgets->fileName, widget.name);
+    QTreeWidgetItem* item = FindClassItem(classTree(), lookup, withWidgets->fileName, widget.name);
     ASSERT_NE(item, nullptr);
     classTree().setCurrentItem(item);
     EXPECT_EQ(bench().SelectedForm(), withWidgets->fileName);
@@ -266,11 +272,11 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
 
     // Another sort lists the widgets again, here without the type folders;
     // the selection stays.
-    QTreeWidgetItem* grouped = FindClassItem(classTree(), project, withWidgets->fileName, first.name);
+    QTreeWidgetItem* grouped = FindClassItem(classTree(), lookup, withWidgets->fileName, first.name);
     ASSERT_NE(grouped, nullptr);
     EXPECT_FALSE(grouped->parent()->data(0, kFormRole).isValid());
     frame().ClassView()->Commands().Action(ids::kSortAlphabetic)->trigger();
-    QTreeWidgetItem* listed = FindClassItem(classTree(), project, withWidgets->fileName, first.name);
+    QTreeWidgetItem* listed = FindClassItem(classTree(), lookup, withWidgets->fileName, first.name);
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->parent()->data(0, kFormRole).toString(), withWidgets->fileName);
     EXPECT_EQ(classTree().currentItem(), listed);

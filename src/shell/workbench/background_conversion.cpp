@@ -12,25 +12,25 @@ public:
 
 }  // namespace
 
-void CRunControl::Cancel()
+void CRunControl::cancel()
 {
     const std::lock_guard lock(m_mutex);
     m_cancelled = true;
 }
 
-std::vector<std::string> CRunControl::Written() const
+std::vector<std::string> CRunControl::written() const
 {
     const std::lock_guard lock(m_mutex);
     return m_written;
 }
 
-std::vector<std::string> CRunControl::Skipped() const
+std::vector<std::string> CRunControl::skipped() const
 {
     const std::lock_guard lock(m_mutex);
     return m_skipped;
 }
 
-std::unique_ptr<OutputStream> CRunControl::Admit(const std::string& fileName,
+std::unique_ptr<OutputStream> CRunControl::admit(const std::string& fileName,
                                                  const std::function<std::unique_ptr<OutputStream>()>& create)
 {
     std::unique_ptr<OutputStream> stream;
@@ -59,12 +59,12 @@ CCancellableFolder::CCancellableFolder(OutputFolder& inner, CRunControl& control
 
 std::unique_ptr<OutputStream> CCancellableFolder::Create(const std::string& fileName)
 {
-    return m_control.Admit(fileName, [&] { return m_inner.Create(fileName); });
+    return m_control.admit(fileName, [&] { return m_inner.Create(fileName); });
 }
 
 std::unique_ptr<OutputStream> CCancellableFolder::CreateBinary(const std::string& fileName)
 {
-    return m_control.Admit(fileName, [&] { return m_inner.CreateBinary(fileName); });
+    return m_control.admit(fileName, [&] { return m_inner.CreateBinary(fileName); });
 }
 
 ConversionStep Cancellable(ConversionStep step, CRunControl& control)

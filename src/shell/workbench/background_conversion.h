@@ -19,19 +19,19 @@ namespace morvane {
 // names every file the run created.
 class CRunControl {
 public:
-    void Cancel();
-    bool Cancelled() const { return m_cancelled; }
+    void cancel();
+    bool cancelled() const { return m_cancelled; }
     // Called on the worker after each file it created, with the count so far;
     // set before the run starts.
     std::function<void(int filesWritten)> onFileWritten;
 
     // Files created, in order, and files left unwritten after a cancel.
-    std::vector<std::string> Written() const;
-    std::vector<std::string> Skipped() const;
+    std::vector<std::string> written() const;
+    std::vector<std::string> skipped() const;
 
     // Creates a file with `create` unless the run is cancelled: null when it
     // cannot be created, a stream that discards everything after a cancel.
-    std::unique_ptr<OutputStream> Admit(const std::string& fileName,
+    std::unique_ptr<OutputStream> admit(const std::string& fileName,
                                         const std::function<std::unique_ptr<OutputStream>()>& create);
 
 private:

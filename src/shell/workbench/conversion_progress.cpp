@@ -38,7 +38,7 @@ CConversionProgress::~CConversionProgress()
     }
 }
 
-void CConversionProgress::Start(const QString& scriptName)
+void CConversionProgress::start(const QString& scriptName)
 {
     m_shown = true;
     m_scriptName = scriptName;
@@ -48,16 +48,16 @@ void CConversionProgress::Start(const QString& scriptName)
         m_statusBar.addPermanentWidget(widget);
         widget->show();
     }
-    SetFilesWritten(0);
+    setFilesWritten(0);
 }
 
-void CConversionProgress::SetFilesWritten(int count)
+void CConversionProgress::setFilesWritten(int count)
 {
     if (m_shown && m_cancel->isEnabled())
         m_label->setText(tr("Converting %1: %2 files written").arg(m_scriptName).arg(count));
 }
 
-void CConversionProgress::Stop()
+void CConversionProgress::stop()
 {
     if (!m_shown)
         return;

@@ -20,12 +20,12 @@ public:
     ~CConversionProgress() override;
 
     // Shows the progress of converting `scriptName` until Stop.
-    void Start(const QString& scriptName);
-    void SetFilesWritten(int count);
-    void Stop();
+    void start(const QString& scriptName);
+    void setFilesWritten(int count);
+    void stop();
 
-    QToolButton& CancelButton() const { return *m_cancel; }
-    QLabel& Label() const { return *m_label; }
+    QToolButton& cancelButton() const { return *m_cancel; }
+    QLabel& label() const { return *m_label; }
 
 private:
     QStatusBar& m_statusBar;

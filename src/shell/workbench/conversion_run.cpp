@@ -132,7 +132,7 @@ CConversionRun::~CConversionRun()
 {
     if (m_current != nullptr) {
         m_current->closing = true;
-        m_current->control.Cancel();
+        m_current->control.cancel();
     }
     // A worker waiting for a choice is let go with none: dropping the call
     // releases it.
@@ -140,7 +140,7 @@ CConversionRun::~CConversionRun()
         QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
 }
 
-bool CConversionRun::Start(ConversionStep step, const QString& droppedScript, QWidget* dialogParent,
+bool CConversionRun::start(ConversionStep step, const QString& droppedScript, QWidget* dialogParent,
                            ConversionDialogs dialogs)
 {
     if (m_current != nullptr)
@@ -171,13 +171,13 @@ bool CConversionRun::Start(ConversionStep step, const QString& droppedScript, QW
             }
             emit writingStarted(script);
             const ScriptConversion result = cancellable(inputPath, scriptBytes, projectName, folder, sink);
-            if (!state->control.Cancelled()) {
+            if (!state->control.cancelled()) {
                 QString written;
                 {
                     const std::lock_guard lock(state->mutex);
                     written = state->folder;
                 }
-                ConvertedProject project = ReadConvertedProject(written, ToQStrings(state->control.Written()));
+                ConvertedProject project = ReadConvertedProject(written, ToQStrings(state->control.written()));
                 if (!project.report.present)
                     project.dialogStarts = ReadDialogStarts(scriptBytes);
                 const std::lock_guard lock(state->mutex);
@@ -192,16 +192,16 @@ bool CConversionRun::Start(ConversionStep step, const QString& droppedScript, QW
     auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, state] {
         watcher->deleteLater();
-        OnWorkerDone(state);
+        onWorkerDone(state);
     });
     watcher->setFuture(m_worker);
     return true;
 }
 
-void CConversionRun::Cancel()
+void CConversionRun::cancel()
 {
     const std::shared_ptr<RunState> state = m_current;
-    if (state == nullptr || state->control.Cancelled())
+    if (state == nullptr || state->control.cancelled())
         return;
     QString folder;
     {
@@ -210,37 +210,37 @@ void CConversionRun::Cancel()
             return;  // the choices are still being made
         folder = state->folder;
     }
-    state->control.Cancel();
+    state->control.cancel();
     // What was written is read off the GUI thread too; the worker, which
     // writes nothing more, is not waited for.
-    const QStringList written = ToQStrings(state->control.Written());
+    const QStringList written = ToQStrings(state->control.written());
     auto* watcher = new QFutureWatcher<ConvertedProject>(this);
     connect(watcher, &QFutureWatcher<ConvertedProject>::finished, this, [this, watcher, state] {
         watcher->deleteLater();
-        Finish(state, watcher->result());
+        finish(state, watcher->result());
     });
     watcher->setFuture(QtConcurrent::run(&m_pool, [folder, written] { return ReadConvertedProject(folder, written); }));
 }
 
-void CConversionRun::OnWorkerDone(const std::shared_ptr<RunState>& state)
+void CConversionRun::onWorkerDone(const std::shared_ptr<RunState>& state)
 {
     // A cancelled run ended when what it wrote was read.
-    if (state != m_current || state->control.Cancelled())
+    if (state != m_current || state->control.cancelled())
         return;
     ConvertedProject project;
     {
         const std::lock_guard lock(state->mutex);
         project = state->project;
     }
-    Finish(state, std::move(project));
+    finish(state, std::move(project));
 }
 
-void CConversionRun::Finish(const std::shared_ptr<RunState>& state, ConvertedProject project)
+void CConversionRun::finish(const std::shared_ptr<RunState>& state, ConvertedProject project)
 {
     RunReport report;
     {
         const std::lock_guard lock(state->mutex);
-        report.cancelled = state->control.Cancelled();
+        report.cancelled = state->control.cancelled();
         report.outcome = report.cancelled ? ConversionOutcome::Converted : state->result.outcome;
         report.dialogsConverted = state->result.dialogsConverted;
         report.failedFiles = state->result.failedFiles;
@@ -250,7 +250,7 @@ void CConversionRun::Finish(const std::shared_ptr<RunState>& state, ConvertedPro
         report.summary = report.cancelled ? QString() : state->summary;
         report.diagnostics = state->diagnostics;
     }
-    report.skippedFiles = static_cast<int>(state->control.Skipped().size());
+    report.skippedFiles = static_cast<int>(state->control.skipped().size());
     report.project = std::move(project);
     m_current.reset();
     emit finished(report);

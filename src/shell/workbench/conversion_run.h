@@ -54,10 +54,10 @@ public:
     // Starts a run that converts with `step`, its choices made with
     // `dialogs` over `dialogParent`; a non-empty `droppedScript` stands for
     // the script choice. False while a run is going on.
-    bool Start(ConversionStep step, const QString& droppedScript, QWidget* dialogParent, ConversionDialogs dialogs);
-    bool IsRunning() const { return m_current != nullptr; }
+    bool start(ConversionStep step, const QString& droppedScript, QWidget* dialogParent, ConversionDialogs dialogs);
+    bool isRunning() const { return m_current != nullptr; }
     // Stops the writing and ends the run with what was written so far.
-    void Cancel();
+    void cancel();
 
 signals:
     // The choices are made and the files of `script` are being written.
@@ -67,8 +67,8 @@ signals:
     void finished(const morvane::RunReport& report);
 
 private:
-    void OnWorkerDone(const std::shared_ptr<RunState>& state);
-    void Finish(const std::shared_ptr<RunState>& state, ConvertedProject project);
+    void onWorkerDone(const std::shared_ptr<RunState>& state);
+    void finish(const std::shared_ptr<RunState>& state, ConvertedProject project);
 
     QSettings& m_settings;
     QThreadPool m_pool;

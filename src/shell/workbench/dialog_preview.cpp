@@ -77,6 +77,33 @@ private:
     QPalette m_platform;
 };
 
+// The colours Windows gives a dialog (its system colours), which the
+// converted dialogs were drawn in, whatever this platform's theme or the
+// workbench's look.
+QPalette DialogPalette(QPalette palette)
+{
+    const struct {
+        QPalette::ColorRole role;
+        QRgb colour;
+    } kColours[] = {
+        {QPalette::Window, 0xF0F0F0},     {QPalette::WindowText, 0x000000},
+        {QPalette::Base, 0xFFFFFF},       {QPalette::AlternateBase, 0xF7F7F7},
+        {QPalette::Text, 0x000000},       {QPalette::Button, 0xF0F0F0},
+        {QPalette::ButtonText, 0x000000}, {QPalette::Light, 0xFFFFFF},
+        {QPalette::Midlight, 0xE3E3E3},   {QPalette::Mid, 0xA0A0A0},
+        {QPalette::Dark, 0x696969},       {QPalette::Shadow, 0x000000},
+        {QPalette::Highlight, 0x0078D7},  {QPalette::HighlightedText, 0xFFFFFF},
+    };
+    for (const auto& entry : kColours) {
+        palette.setColor(QPalette::Active, entry.role, QColor::fromRgb(entry.colour));
+        palette.setColor(QPalette::Inactive, entry.role, QColor::fromRgb(entry.colour));
+    }
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(0x6D6D6D));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgb(0x6D6D6D));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgb(0x6D6D6D));
+    return palette;
+}
+
 QStyle* CreatePlatformStyle(QObject* owner)
 {
     const QStringList available = QStyleFactory::keys();
@@ -119,21 +146,22 @@ CDialogPreview::CDialogPreview(QWidget* parent) : QScrollArea(parent)
     m_platformStyle = CreatePlatformStyle(this);
 }
 
-void CDialogPreview::Clear()
+void CDialogPreview::clear()
 {
     delete takeWidget();
     m_outline = nullptr;
     m_selected.clear();
 }
 
-bool CDialogPreview::LoadForm(const QString& path)
+bool CDialogPreview::loadForm(const QString& path)
 {
-    Clear();
+    clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QUiLoader loader;
-    const QPalette platform = m_platformStyle != nullptr ? m_platformStyle->standardPalette() : palette();
+    const QPalette platform =
+        DialogPalette(m_platformStyle != nullptr ? m_platformStyle->standardPalette() : palette());
     auto* holder = new CFormHolder(platform);
     QWidget* form = loader.load(&file, holder);
     if (form == nullptr) {
@@ -144,10 +172,18 @@ bool CDialogPreview::LoadForm(const QString& path)
     form->setWindowFlags(Qt::Widget);
     form->setFixedSize(form->size());
     form->move(kMargin + kFrameWidth, kMargin + kFrameWidth + kCaptionHeight);
+    // A child takes its parent's background role unless given one: the
+    // dialog is drawn in its own colour, not the margin's.
+    form->setBackgroundRole(QPalette::Window);
     form->setAutoFillBackground(true);
     holder->resize(form->width() + 2 * (kMargin + kFrameWidth),
                    form->height() + 2 * (kMargin + kFrameWidth) + kCaptionHeight);
-    DrawAsPlatformDialog(*form);
+    drawAsPlatformDialog(*form);
+    // Polished first: the look's style sheet would otherwise give the form
+    // the look's palette back when it is shown.
+    form->ensurePolished();
+    for (QWidget* child : form->findChildren<QWidget*>())
+        child->ensurePolished();
     form->setPalette(platform);
     form->show();
     m_form = form;
@@ -162,7 +198,7 @@ bool CDialogPreview::LoadForm(const QString& path)
     return true;
 }
 
-void CDialogPreview::SelectWidget(const QString& name)
+void CDialogPreview::selectWidget(const QString& name)
 {
     m_selected.clear();
     if (m_outline == nullptr || m_form == nullptr)
@@ -183,7 +219,7 @@ void CDialogPreview::SelectWidget(const QString& name)
     ensureWidgetVisible(target);
 }
 
-void CDialogPreview::DrawAsPlatformDialog(QWidget& form)
+void CDialogPreview::drawAsPlatformDialog(QWidget& form)
 {
     const QList<QWidget*> children = form.findChildren<QWidget*>();
     if (m_platformStyle != nullptr) {
@@ -215,7 +251,7 @@ void CDialogPreview::DrawAsPlatformDialog(QWidget& form)
     }
 }
 
-QRect CDialogPreview::OutlineRect() const
+QRect CDialogPreview::outlineRect() const
 {
     if (m_outline == nullptr || m_outline->isHidden())
         return {};
@@ -233,7 +269,7 @@ bool CDialogPreview::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::MouseButtonPress) {
         QWidget* named = NamedWidgetOf(static_cast<QWidget*>(watched), m_form);
         const QString name = named != nullptr ? named->objectName() : QString();
-        SelectWidget(name);
+        selectWidget(name);
         emit widgetClicked(name);
     }
     return true;

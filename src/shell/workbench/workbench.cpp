@@ -87,42 +87,42 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
     layout->addWidget(m_preview);
     m_preview->hide();
     connect(m_preview, &CDialogPreview::widgetClicked, this,
-            [this](const QString& name) { Select(m_selectedForm, name); });
+            [this](const QString& name) { select(m_selectedForm, name); });
 
     m_progress = new CConversionProgress(*m_frame.statusBar());
-    connect(&m_progress->CancelButton(), &QAbstractButton::clicked, this, &CWorkbench::Cancel);
+    connect(&m_progress->cancelButton(), &QAbstractButton::clicked, this, &CWorkbench::cancel);
     m_run = new CConversionRun(m_settings, this);
     connect(m_run, &CConversionRun::writingStarted, this,
-            [this](const QString& script) { m_progress->Start(QFileInfo(script).fileName()); });
-    connect(m_run, &CConversionRun::filesWritten, m_progress, &CConversionProgress::SetFilesWritten);
-    connect(m_run, &CConversionRun::finished, this, &CWorkbench::OnRunFinished);
+            [this](const QString& script) { m_progress->start(QFileInfo(script).fileName()); });
+    connect(m_run, &CConversionRun::filesWritten, m_progress, &CConversionProgress::setFilesWritten);
+    connect(m_run, &CConversionRun::finished, this, &CWorkbench::onRunFinished);
 
-    m_frame.SetCommandHandler(ids::kFileOpen, [this] { OnFileOpen(); });
+    m_frame.SetCommandHandler(ids::kFileOpen, [this] { onFileOpen(); });
     m_frame.SetCommandHandler(
         ids::kFileFaithfulConversion,
         [this] {
-            SetFaithful(!IsFaithful());
-            m_frame.CommandAction(ids::kFileFaithfulConversion)->setChecked(IsFaithful());
+            setFaithful(!isFaithful());
+            m_frame.CommandAction(ids::kFileFaithfulConversion)->setChecked(isFaithful());
         },
         [this](QAction& action) {
             action.setCheckable(true);
-            action.setChecked(IsFaithful());
+            action.setChecked(isFaithful());
         });
 
     CViewTree& classes = m_frame.ClassView()->Tree();
     classes.setUniformRowHeights(true);
     m_frame.FileView()->Tree().setUniformRowHeights(true);
-    connect(&classes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { OnClassItem(item); });
+    connect(&classes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { onClassItem(item); });
     connect(&classes, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!m_project.folder.isEmpty() && item->data(0, kFormRole).isValid())
             ListClassMembers(*item, m_project);
     });
-    connect(m_frame.ClassView(), &CClassView::sortChanged, this, &CWorkbench::FillClasses);
+    connect(m_frame.ClassView(), &CClassView::sortChanged, this, &CWorkbench::fillClasses);
     connect(&m_frame.FileView()->Tree(), &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { OnFileItem(item); });
+            [this](QTreeWidgetItem* item) { onFileItem(item); });
     // Return and a double-click both activate a line.
     connect(&m_frame.OutputWnd()->BuildList(), &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { OnBuildItem(item); });
+            [this](QListWidgetItem* item) { onBuildItem(item); });
 
     m_frame.setAcceptDrops(true);
     m_frame.installEventFilter(this);
@@ -130,50 +130,50 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
 
 CWorkbench::~CWorkbench() = default;
 
-bool CWorkbench::IsFaithful() const
+bool CWorkbench::isFaithful() const
 {
     return m_settings.value(FaithfulKey(), false).toBool();
 }
 
-void CWorkbench::SetFaithful(bool faithful)
+void CWorkbench::setFaithful(bool faithful)
 {
     m_settings.setValue(FaithfulKey(), faithful);
     m_settings.sync();
 }
 
-bool CWorkbench::IsRunning() const
+bool CWorkbench::isRunning() const
 {
-    return m_run->IsRunning();
+    return m_run->isRunning();
 }
 
-void CWorkbench::OnFileOpen()
+void CWorkbench::onFileOpen()
 {
-    Run(QString());
+    run(QString());
 }
 
-void CWorkbench::OpenScript(const QString& scriptPath)
+void CWorkbench::openScript(const QString& scriptPath)
 {
-    Run(scriptPath);
+    run(scriptPath);
 }
 
-void CWorkbench::Cancel()
+void CWorkbench::cancel()
 {
-    m_run->Cancel();
+    m_run->cancel();
 }
 
-void CWorkbench::Run(const QString& droppedScript)
+void CWorkbench::run(const QString& droppedScript)
 {
     // One run at a time: the window stays live while a conversion runs.
-    if (m_run->IsRunning())
+    if (m_run->isRunning())
         return;
-    m_runFaithful = IsFaithful();
-    m_run->Start(m_runFaithful ? ConversionStep(FaithfulStep) : ConversionStep(DefaultStep), droppedScript,
+    m_runFaithful = isFaithful();
+    m_run->start(m_runFaithful ? ConversionStep(FaithfulStep) : ConversionStep(DefaultStep), droppedScript,
                  m_doc.DialogParent(), m_doc.GetConversionDialogs());
 }
 
-void CWorkbench::OnRunFinished(const RunReport& report)
+void CWorkbench::onRunFinished(const RunReport& report)
 {
-    m_progress->Stop();
+    m_progress->stop();
     if (report.outcome == ConversionOutcome::Cancelled) {
         emit conversionFinished();  // a choice was cancelled: nothing changed
         return;
@@ -188,7 +188,7 @@ void CWorkbench::OnRunFinished(const RunReport& report)
         // The panes show the project before a box says how it went.
         m_diagnostics = report.diagnostics;
         m_closingLines = words.buildLines;
-        ShowProject();
+        showProject();
         m_frame.setWindowTitle(LoadString(ids::kStrApplicationName) + QLatin1String(kCaptionSeparator) +
                                QFileInfo(report.script).fileName());
     }
@@ -202,7 +202,7 @@ void CWorkbench::OnRunFinished(const RunReport& report)
         auto* watcher = new QFutureWatcher<ConversionReportInfo>(this);
         connect(watcher, &QFutureWatcher<ConversionReportInfo>::finished, this, [this, watcher, run] {
             watcher->deleteLater();
-            OnReportRead(run, watcher->result());
+            onReportRead(run, watcher->result());
         });
         const QString path = QDir(m_project.folder).filePath(reportFile);
         watcher->setFuture(QtConcurrent::run([path] { return ReadConversionReport(path); }));
@@ -213,42 +213,42 @@ void CWorkbench::OnRunFinished(const RunReport& report)
     if (!words.summary.isEmpty())
         dialogs.showMessage(m_doc.DialogParent(), words.summary, MessageKind::Summary);
     if (run == m_runNumber)
-        EndOfRunShown();
+        endOfRunShown();
 }
 
-void CWorkbench::OnReportRead(int run, const ConversionReportInfo& report)
+void CWorkbench::onReportRead(int run, const ConversionReportInfo& report)
 {
     if (run != m_runNumber)
         return;
     m_project.report = report;
     IndexProject(m_project);
-    FillBuild();
-    FillClasses();
-    EndOfRunShown();
+    fillBuild();
+    fillClasses();
+    endOfRunShown();
 }
 
-void CWorkbench::EndOfRunShown()
+void CWorkbench::endOfRunShown()
 {
     if (--m_endsPending == 0)
         emit conversionFinished();
 }
 
-void CWorkbench::ShowProject()
+void CWorkbench::showProject()
 {
     FillProjectFiles(m_frame.FileView()->Tree(), m_projectName, m_project.files);
-    FillClasses();
-    FillBuild();
+    fillClasses();
+    fillBuild();
     m_frame.OutputWnd()->Tabs().setCurrentIndex(0);
     m_selectedForm.clear();
-    m_preview->Clear();
+    m_preview->clear();
     m_preview->show();
     // The first class the Class View lists.
     const QTreeWidgetItem* classes = m_frame.ClassView()->Tree().topLevelItem(0);
     if (classes != nullptr && classes->childCount() > 0)
-        Select(classes->child(0)->data(0, kFormRole).toString(), QString());
+        select(classes->child(0)->data(0, kFormRole).toString(), QString());
 }
 
-void CWorkbench::FillBuild()
+void CWorkbench::fillBuild()
 {
     QListWidget& build = m_frame.OutputWnd()->BuildList();
     FillBuildList(build, m_diagnostics, m_project, m_scriptPath);
@@ -258,7 +258,7 @@ void CWorkbench::FillBuild()
     QTimer::singleShot(0, &build, &QListWidget::scrollToBottom);
 }
 
-void CWorkbench::FillClasses()
+void CWorkbench::fillClasses()
 {
     if (m_project.folder.isEmpty())
         return;  // the start-up content stays until the first conversion
@@ -266,19 +266,19 @@ void CWorkbench::FillClasses()
     FillProjectClasses(m_frame.ClassView()->Tree(), m_projectName, m_project, m_frame.ClassView()->SortCommand());
     m_selecting = false;
     if (!m_selectedForm.isEmpty())
-        Select(m_selectedForm, m_preview->SelectedWidget());
+        select(m_selectedForm, m_preview->selectedWidget());
 }
 
-void CWorkbench::Select(const QString& form, const QString& widget)
+void CWorkbench::select(const QString& form, const QString& widget)
 {
     if (m_selecting || m_project.CompleteForm(form) == nullptr)
         return;
     m_selecting = true;
-    if (form != m_selectedForm || m_preview->Form() == nullptr) {
-        m_preview->LoadForm(QDir(m_project.folder).filePath(form));
+    if (form != m_selectedForm || m_preview->form() == nullptr) {
+        m_preview->loadForm(QDir(m_project.folder).filePath(form));
         m_selectedForm = form;
     }
-    m_preview->SelectWidget(widget);
+    m_preview->selectWidget(widget);
     CViewTree& tree = m_frame.ClassView()->Tree();
     if (QTreeWidgetItem* item = FindClassItem(tree, m_project, form, widget)) {
         tree.setCurrentItem(item);
@@ -288,36 +288,36 @@ void CWorkbench::Select(const QString& form, const QString& widget)
     m_selecting = false;
 }
 
-void CWorkbench::OnClassItem(QTreeWidgetItem* item)
+void CWorkbench::onClassItem(QTreeWidgetItem* item)
 {
     if (item == nullptr || !item->data(0, kFormRole).isValid())
         return;
-    Select(item->data(0, kFormRole).toString(), item->data(0, kWidgetRole).toString());
+    select(item->data(0, kFormRole).toString(), item->data(0, kWidgetRole).toString());
 }
 
-void CWorkbench::OnFileItem(QTreeWidgetItem* item)
+void CWorkbench::onFileItem(QTreeWidgetItem* item)
 {
     if (item != nullptr && item->data(0, kFormRole).isValid())
-        Select(item->data(0, kFormRole).toString(), QString());
+        select(item->data(0, kFormRole).toString(), QString());
 }
 
-void CWorkbench::OnBuildItem(QListWidgetItem* item)
+void CWorkbench::onBuildItem(QListWidgetItem* item)
 {
     if (item == nullptr || !item->data(kFormRole).isValid())
         return;
     m_frame.ClassView()->show();
     m_frame.ClassView()->raise();
-    Select(item->data(kFormRole).toString(), item->data(kWidgetRole).toString());
+    select(item->data(kFormRole).toString(), item->data(kWidgetRole).toString());
 }
 
 bool CWorkbench::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving stops a run at its next file rather than finishing it.
     if (watched == &m_frame && event->type() == QEvent::Close)
-        Cancel();
+        cancel();
     if (watched == &m_frame && event->type() == QEvent::DragEnter) {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (!LocalScriptOf(drag->mimeData()).isEmpty() && !IsRunning()) {
+        if (!LocalScriptOf(drag->mimeData()).isEmpty() && !isRunning()) {
             drag->acceptProposedAction();
             return true;
         }
@@ -327,7 +327,7 @@ bool CWorkbench::eventFilter(QObject* watched, QEvent* event)
         if (!script.isEmpty()) {
             drop->acceptProposedAction();
             // The flow's dialogs open once the drop has finished.
-            QTimer::singleShot(0, this, [this, script] { OpenScript(script); });
+            QTimer::singleShot(0, this, [this, script] { openScript(script); });
             return true;
         }
     }

@@ -32,25 +32,25 @@ public:
     ~CWorkbench() override;
 
     // File > Open: the conversion flow in the current mode.
-    void OnFileOpen();
+    void onFileOpen();
     // File > Open's flow with `scriptPath` already chosen.
-    void OpenScript(const QString& scriptPath);
+    void openScript(const QString& scriptPath);
 
-    bool IsFaithful() const;
-    void SetFaithful(bool faithful);
+    bool isFaithful() const;
+    void setFaithful(bool faithful);
 
-    bool IsRunning() const;
+    bool isRunning() const;
     // Stops the running conversion's writing and ends the run at once.
-    void Cancel();
+    void cancel();
 
-    const ConvertedProject& Project() const { return m_project; }
-    CDialogPreview& Preview() const { return *m_preview; }
-    CConversionProgress& Progress() const { return *m_progress; }
-    QString SelectedForm() const { return m_selectedForm; }
+    const ConvertedProject& project() const { return m_project; }
+    CDialogPreview& preview() const { return *m_preview; }
+    CConversionProgress& progress() const { return *m_progress; }
+    QString selectedForm() const { return m_selectedForm; }
 
     // Shows `form` (a form file name) in the preview and `widget` (empty for
     // the dialog itself) outlined, in the Class View and in the Properties.
-    void Select(const QString& form, const QString& widget);
+    void select(const QString& form, const QString& widget);
 
 signals:
     // A run ended (converted, cancelled or failed) and the panes show it.
@@ -60,16 +60,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Run(const QString& droppedScript);
-    void OnRunFinished(const RunReport& report);
-    void OnReportRead(int run, const ConversionReportInfo& report);
-    void EndOfRunShown();
-    void ShowProject();
-    void FillBuild();
-    void FillClasses();
-    void OnClassItem(QTreeWidgetItem* item);
-    void OnFileItem(QTreeWidgetItem* item);
-    void OnBuildItem(QListWidgetItem* item);
+    void run(const QString& droppedScript);
+    void onRunFinished(const RunReport& report);
+    void onReportRead(int run, const ConversionReportInfo& report);
+    void endOfRunShown();
+    void showProject();
+    void fillBuild();
+    void fillClasses();
+    void onClassItem(QTreeWidgetItem* item);
+    void onFileItem(QTreeWidgetItem* item);
+    void onBuildItem(QListWidgetItem* item);
 
     CMainFrame& m_frame;
     CMorvaneDoc& m_doc;

@@ -47,8 +47,8 @@ protected:
     RunReport Run(CConversionRun& run, const ConversionStep& step)
     {
         QSignalSpy finished(&run, &CConversionRun::finished);
-        EXPECT_TRUE(run.Start(step, QString(), nullptr, dialogs));
-        EXPECT_TRUE(run.IsRunning());
+        EXPECT_TRUE(run.start(step, QString(), nullptr, dialogs));
+        EXPECT_TRUE(run.isRunning());
         EXPECT_TRUE(finished.wait(20000));
         return finished.isEmpty() ? RunReport() : finished.first().first().value<RunReport>();
     }
@@ -88,7 +88,7 @@ TEST_F(ConversionRunTest, TheStepRunsOnAWorkerWhileTheGuiThreadHandlesEvents)
         EXPECT_EQ(thread, QCoreApplication::instance()->thread());
     ASSERT_EQ(started.size(), 1);
     EXPECT_TRUE(started[0][0].toString().endsWith("demo.rc"));
-    EXPECT_FALSE(run.IsRunning());
+    EXPECT_FALSE(run.isRunning());
     EXPECT_EQ(report.outcome, ConversionOutcome::Converted);
     EXPECT_FALSE(report.cancelled);
     EXPECT_EQ(report.dialogsConverted, 1);
@@ -107,7 +107,7 @@ TEST_F(ConversionRunTest, ACancelEndsTheRunAtOnceWithWhatWasWritten)
     std::atomic<bool> release{false};
     std::atomic<int> created{0};
     QSignalSpy finished(&run, &CConversionRun::finished);
-    ASSERT_TRUE(run.Start(
+    ASSERT_TRUE(run.start(
         [&](const std::string&, std::string_view, const std::string&, OutputFolder& out, ConversionSink&) {
             for (int i = 0; i < 3; ++i) {
                 WriteWholeFile(out, "F" + std::to_string(i) + ".ui", "<ui/>");
@@ -126,14 +126,14 @@ TEST_F(ConversionRunTest, ACancelEndsTheRunAtOnceWithWhatWasWritten)
 
     QElapsedTimer clock;
     clock.start();
-    run.Cancel();
+    run.cancel();
     ASSERT_TRUE(finished.wait(1000));
     EXPECT_LT(clock.elapsed(), 1000);
     const RunReport report = finished.first().first().value<RunReport>();
     EXPECT_TRUE(report.cancelled);
     EXPECT_EQ(report.project.files, (QStringList{"F0.ui", "F1.ui", "F2.ui"}));
     EXPECT_TRUE(report.summary.isEmpty());
-    EXPECT_FALSE(run.IsRunning());
+    EXPECT_FALSE(run.isRunning());
 
     // The abandoned worker writes nothing, and the next run waits for it
     // before writing into the folder.
@@ -153,11 +153,11 @@ TEST(CancellableFolder, ACancelWritesNoFurtherFileAndNotesEachSkippedOne)
     MemoryFolder inner("out/");
     CCancellableFolder folder(inner, control);
     EXPECT_TRUE(WriteWholeFile(folder, "a.ui", "A"));
-    control.Cancel();
+    control.cancel();
     EXPECT_TRUE(WriteWholeFile(folder, "b.ui", "B"));
     EXPECT_TRUE(WriteWholeFile(folder, "c.png", "C", FileMode::Binary));
-    EXPECT_EQ(control.Written(), std::vector<std::string>{"a.ui"});
-    EXPECT_EQ(control.Skipped(), (std::vector<std::string>{"b.ui", "c.png"}));
+    EXPECT_EQ(control.written(), std::vector<std::string>{"a.ui"});
+    EXPECT_EQ(control.skipped(), (std::vector<std::string>{"b.ui", "c.png"}));
     EXPECT_EQ(inner.files.size(), 1u);
 }
 

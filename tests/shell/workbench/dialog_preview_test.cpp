@@ -35,7 +35,7 @@ protected:
         WriteWholeFile(folder.Path() / "IDD_OPTIONS.ui", kForm);
         preview.resize(400, 300);
         preview.show();
-        ASSERT_TRUE(preview.LoadForm(QString::fromStdString((folder.Path() / "IDD_OPTIONS.ui").string())));
+        ASSERT_TRUE(preview.loadForm(QString::fromStdString((folder.Path() / "IDD_OPTIONS.ui").string())));
     }
 
     ScratchFolder folder;
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(DialogPreviewTest, LoadsTheFormAtItsSizeInsideTheView)
 {
-    QWidget* form = preview.Form();
+    QWidget* form = preview.form();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->objectName(), "OptionsDialog");
     EXPECT_EQ(form->size(), QSize(240, 120));
@@ -55,37 +55,37 @@ TEST_F(DialogPreviewTest, LoadsTheFormAtItsSizeInsideTheView)
 TEST_F(DialogPreviewTest, AClickSelectsAndOutlinesTheWidgetWithoutWorkingIt)
 {
     QSignalSpy clicked(&preview, &CDialogPreview::widgetClicked);
-    auto* check = preview.Form()->findChild<QCheckBox*>(QStringLiteral("wrapCheck"));
+    auto* check = preview.form()->findChild<QCheckBox*>(QStringLiteral("wrapCheck"));
     ASSERT_NE(check, nullptr);
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(clicked.size(), 1);
     EXPECT_EQ(clicked[0][0].toString(), "wrapCheck");
     EXPECT_FALSE(check->isChecked());
-    EXPECT_EQ(preview.SelectedWidget(), "wrapCheck");
-    EXPECT_EQ(preview.OutlineRect(), QRect(20, 30, 100, 20));
+    EXPECT_EQ(preview.selectedWidget(), "wrapCheck");
+    EXPECT_EQ(preview.outlineRect(), QRect(20, 30, 100, 20));
 
     // The dialog's own background selects the dialog: no outline.
-    QTest::mouseClick(preview.Form(), Qt::LeftButton, {}, QPoint(230, 110));
+    QTest::mouseClick(preview.form(), Qt::LeftButton, {}, QPoint(230, 110));
     ASSERT_EQ(clicked.size(), 2);
     EXPECT_EQ(clicked[1][0].toString(), "");
-    EXPECT_TRUE(preview.OutlineRect().isEmpty());
+    EXPECT_TRUE(preview.outlineRect().isEmpty());
 }
 
 TEST_F(DialogPreviewTest, SelectingByNameOutlinesAndAnUnknownNameClears)
 {
-    preview.SelectWidget(QStringLiteral("box"));
-    EXPECT_EQ(preview.OutlineRect(), QRect(10, 10, 200, 60));
-    preview.SelectWidget(QStringLiteral("nothing"));
-    EXPECT_TRUE(preview.OutlineRect().isEmpty());
-    EXPECT_EQ(preview.SelectedWidget(), "");
+    preview.selectWidget(QStringLiteral("box"));
+    EXPECT_EQ(preview.outlineRect(), QRect(10, 10, 200, 60));
+    preview.selectWidget(QStringLiteral("nothing"));
+    EXPECT_TRUE(preview.outlineRect().isEmpty());
+    EXPECT_EQ(preview.selectedWidget(), "");
 }
 
 TEST_F(DialogPreviewTest, AFormThatCannotBeLoadedLeavesThePreviewEmpty)
 {
     WriteWholeFile(folder.Path() / "bad.ui", "not a form");
-    EXPECT_FALSE(preview.LoadForm(QString::fromStdString((folder.Path() / "bad.ui").string())));
-    EXPECT_EQ(preview.Form(), nullptr);
-    EXPECT_FALSE(preview.LoadForm(QString::fromStdString((folder.Path() / "missing.ui").string())));
+    EXPECT_FALSE(preview.loadForm(QString::fromStdString((folder.Path() / "bad.ui").string())));
+    EXPECT_EQ(preview.form(), nullptr);
+    EXPECT_FALSE(preview.loadForm(QString::fromStdString((folder.Path() / "missing.ui").string())));
 }
 
 }  // namespace

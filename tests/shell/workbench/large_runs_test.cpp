@@ -129,7 +129,7 @@ TEST_F(LargeRunTest, ThePanesAreReadySoonAfterTheLastFileAndTheWindowAnswersThro
 
     QTreeWidget& classes = app->MainFrame()->ClassView()->Tree();
     EXPECT_EQ(classes.topLevelItem(0)->childCount(), dialogs);
-    EXPECT_EQ(workbench().Project().forms.size(), dialogs);
+    EXPECT_EQ(workbench().project().forms.size(), dialogs);
 }
 
 TEST_F(LargeRunTest, CancelEndsTheRunWithinASecondAndSaysWhatWasWritten)
@@ -138,10 +138,10 @@ TEST_F(LargeRunTest, CancelEndsTheRunWithinASecondAndSaysWhatWasWritten)
     QElapsedTimer sinceCancel;
     QTimer cancelOnceWriting;
     QObject::connect(&cancelOnceWriting, &QTimer::timeout, [&] {
-        if (!sinceCancel.isValid() && workbench().Progress().CancelButton().isVisible() &&
+        if (!sinceCancel.isValid() && workbench().progress().cancelButton().isVisible() &&
             FolderEntries(output.Path()).size() >= 300) {
             sinceCancel.start();
-            workbench().Progress().CancelButton().click();
+            workbench().progress().cancelButton().click();
         }
     });
     cancelOnceWriting.start(5);
@@ -156,14 +156,14 @@ TEST_F(LargeRunTest, CancelEndsTheRunWithinASecondAndSaysWhatWasWritten)
 
     // The message, the panes and the folder agree.
     const auto written = static_cast<qsizetype>(FolderEntries(output.Path()).size());
-    const ConvertedProject& project = workbench().Project();
+    const ConvertedProject& project = workbench().project();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(
         QStringLiteral("Cancelled\n%1 dialogs converted\n%2 files written to ").arg(project.forms.size()).arg(written)))
         << messages[0].toStdString();
     EXPECT_EQ(project.files.size(), written);
     EXPECT_EQ(app->MainFrame()->ClassView()->Tree().topLevelItem(0)->childCount(), project.forms.size());
-    EXPECT_FALSE(workbench().IsRunning());
+    EXPECT_FALSE(workbench().isRunning());
 }
 
 }  // namespace

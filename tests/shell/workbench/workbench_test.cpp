@@ -143,7 +143,7 @@ TEST_F(WorkbenchTest, ThePanesKeepTheirStartUpContentUntilTheFirstConversion)
     EXPECT_EQ(classTree().topLevelItem(0)->text(0), "FakeApp classes");
     EXPECT_EQ(fileTree().topLevelItem(0)->text(0), "FakeApp files");
     EXPECT_EQ(buildList().count(), 3);
-    EXPECT_FALSE(bench().Preview().isVisible());
+    EXPECT_FALSE(bench().preview().isVisible());
     // Sorting the sample tree leaves it as it is.
     frame().ClassView()->Commands().Action(ids::kSortAlphabetic)->trigger();
     EXPECT_EQ(classTree().topLevelItem(0)->text(0), "FakeApp classes");
@@ -167,7 +167,7 @@ TEST_F(WorkbenchTest, TheFaithfulSwitchIsACheckableFileCommandKeptInTheSettings)
     EXPECT_FALSE(command->isChecked());
     Issue(ids::kFileFaithfulConversion);
     EXPECT_TRUE(command->isChecked());
-    EXPECT_TRUE(bench().IsFaithful());
+    EXPECT_TRUE(bench().isFaithful());
     EXPECT_TRUE(
         settings::OpenSettings()->value(settings::Key(settings::kSettings, settings::kFaithfulConversion)).toBool());
 
@@ -175,7 +175,7 @@ TEST_F(WorkbenchTest, TheFaithfulSwitchIsACheckableFileCommandKeptInTheSettings)
     ASSERT_TRUE(Start());
     EXPECT_TRUE(frame().CommandAction(ids::kFileFaithfulConversion)->isChecked());
     Issue(ids::kFileFaithfulConversion);
-    EXPECT_FALSE(app->Workbench()->IsFaithful());
+    EXPECT_FALSE(app->Workbench()->isFaithful());
 }
 
 class WorkbenchModeTest : public WorkbenchTest, public ::testing::WithParamInterface<bool> {};
@@ -188,7 +188,7 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     Convert();
     ASSERT_FALSE(HasFatalFailure());
 
-    const ConvertedProject& project = bench().Project();
+    const ConvertedProject& project = bench().project();
     ASSERT_FALSE(project.forms.isEmpty());
     EXPECT_EQ(summary, QStringLiteral("Done\n%1 dialogs converted").arg(project.forms.size()));
     EXPECT_EQ(project.report.present, faithful);
@@ -219,10 +219,10 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     const FormInfo* info = project.FindForm(form);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(classTree().currentItem()->text(0), info->className);
-    EXPECT_TRUE(bench().Preview().isVisible());
-    ASSERT_NE(bench().Preview().Form(), nullptr);
-    EXPECT_EQ(bench().Preview().Form()->size(), info->size);
-    EXPECT_TRUE(bench().Preview().Form()->isVisible());
+    EXPECT_TRUE(bench().preview().isVisible());
+    ASSERT_NE(bench().preview().form(), nullptr);
+    EXPECT_EQ(bench().preview().form()->size(), info->size);
+    EXPECT_TRUE(bench().preview().form()->isVisible());
     EXPECT_TRUE(GridRows(frame().PropertiesWnd()->PropertyGrid()).contains("Name = " + info->className));
 
     // A widget chosen in the Class View is outlined and its properties shown.
@@ -230,7 +230,7 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     const FormInfo* withWidgets = nullptr;
     for (qsizetype i = 0; withWidgets == nullptr && i < project.forms.size(); ++i) {
         const QString name = project.forms[i].fileName;
-        bench().Select(name, QString());
+        bench().select(name, QString());
         const FormInfo* shownForm = project.FindForm(name);
         EXPECT_TRUE(shownForm->complete);
         if (!shownForm->widgets.isEmpty())
@@ -242,9 +242,9 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     QTreeWidgetItem* item = FindClassItem(classTree(), lookup, withWidgets->fileName, widget.name);
     ASSERT_NE(item, nullptr);
     classTree().setCurrentItem(item);
-    EXPECT_EQ(bench().SelectedForm(), withWidgets->fileName);
-    EXPECT_EQ(bench().Preview().SelectedWidget(), widget.name);
-    EXPECT_EQ(bench().Preview().OutlineRect(), widget.rect);
+    EXPECT_EQ(bench().selectedForm(), withWidgets->fileName);
+    EXPECT_EQ(bench().preview().selectedWidget(), widget.name);
+    EXPECT_EQ(bench().preview().outlineRect(), widget.rect);
     const QStringList rows = GridRows(frame().PropertiesWnd()->PropertyGrid());
     EXPECT_TRUE(rows.contains("Name = " + widget.name)) << rows.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(rows.contains("Qt class = " + widget.qtClass));
@@ -264,7 +264,7 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
 
     // Clicking a widget in the preview selects it in the Class View.
     const FormWidget& first = withWidgets->widgets.first();
-    QWidget* shown = bench().Preview().Form()->findChild<QWidget*>(first.name);
+    QWidget* shown = bench().preview().form()->findChild<QWidget*>(first.name);
     ASSERT_NE(shown, nullptr);
     QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_NE(classTree().currentItem(), nullptr);
@@ -327,25 +327,25 @@ TEST_F(WorkbenchTest, ReturnOrADoubleClickOnADiagnosticSelectsItsDialogAndContro
     frame().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
     frame().OutputWnd()->show();
-    bench().Select(form, QString());
-    ASSERT_EQ(bench().Preview().SelectedWidget(), "");
+    bench().select(form, QString());
+    ASSERT_EQ(bench().preview().selectedWidget(), "");
     buildList().setCurrentItem(linked);
     buildList().setFocus();
     QTest::keyClick(&buildList(), Qt::Key_Return);
-    EXPECT_EQ(bench().SelectedForm(), form);
-    EXPECT_EQ(bench().Preview().SelectedWidget(), widget);
+    EXPECT_EQ(bench().selectedForm(), form);
+    EXPECT_EQ(bench().preview().selectedWidget(), widget);
     ASSERT_NE(classTree().currentItem(), nullptr);
     EXPECT_EQ(classTree().currentItem()->data(0, kWidgetRole).toString(), widget);
 
     // A double-click does the same, from another selection.
-    bench().Select(form, QString());
-    EXPECT_EQ(bench().Preview().SelectedWidget(), "");
+    bench().select(form, QString());
+    EXPECT_EQ(bench().preview().selectedWidget(), "");
     buildList().scrollToItem(linked);
     const QPoint at = buildList().visualItemRect(linked).center();
     ASSERT_TRUE(buildList().viewport()->rect().contains(at)) << at.x() << "," << at.y();
     QTest::mouseClick(buildList().viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(buildList().viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(bench().Preview().SelectedWidget(), widget);
+    EXPECT_EQ(bench().preview().selectedWidget(), widget);
 }
 
 TEST_F(WorkbenchTest, DroppingAScriptStartsFileOpenWithThatScript)

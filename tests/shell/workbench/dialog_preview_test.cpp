@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "support/test_support.h"
 
@@ -78,6 +81,58 @@ TEST_F(DialogPreviewTest, SelectingByNameOutlinesAndAnUnknownNameClears)
     preview.selectWidget(QStringLiteral("nothing"));
     EXPECT_TRUE(preview.outlineRect().isEmpty());
     EXPECT_EQ(preview.selectedWidget(), "");
+}
+
+constexpr char kWindowsForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>ListsDialog</class>
+ <widget class="QDialog" name="ListsDialog">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>300</width><height>200</height></rect></property>
+  <widget class="QTreeWidget" name="report">
+   <property name="geometry"><rect><x>10</x><y>10</y><width>120</width><height>100</height></rect></property>
+  </widget>
+  <widget class="QComboBox" name="simple">
+   <property name="geometry"><rect><x>150</x><y>10</y><width>120</width><height>120</height></rect></property>
+   <property name="editable"><bool>true</bool></property>
+  </widget>
+ </widget>
+</ui>
+)";
+
+TEST_F(DialogPreviewTest, TheFormIsDrawnAsAWindowsDialogWhateverTheViewsColours)
+{
+    QPalette grey = preview.palette();
+    grey.setColor(QPalette::Window, Qt::darkGray);
+    grey.setColor(QPalette::Mid, Qt::darkGray);
+    preview.setPalette(grey);
+    WriteWholeFile(folder.Path() / "IDD_LISTS.ui", kWindowsForm);
+    ASSERT_TRUE(preview.loadForm(QString::fromStdString((folder.Path() / "IDD_LISTS.ui").string())));
+    QWidget* form = preview.form();
+    EXPECT_EQ(form->backgroundRole(), QPalette::Window);
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+
+    // A report list view with no columns given shows no "1" header.
+    auto* report = form->findChild<QTreeWidget*>(QStringLiteral("report"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isHeaderHidden());
+
+    // A simple combo box: one line of edit field over its open list; a click
+    // on the list selects the combo box, outlined whole.
+    auto* combo = form->findChild<QComboBox*>(QStringLiteral("simple"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->height(), combo->sizeHint().height());
+    QListWidget* list = nullptr;
+    for (QListWidget* candidate : form->findChildren<QListWidget*>()) {
+        if (candidate->geometry().top() == combo->geometry().bottom() + 1)
+            list = candidate;
+    }
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->geometry().bottom(), 129);
+    QSignalSpy clicked(&preview, &CDialogPreview::widgetClicked);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked[0][0].toString(), "simple");
+    EXPECT_EQ(preview.outlineRect(), QRect(150, 10, 120, 120));
 }
 
 TEST_F(DialogPreviewTest, AFormThatCannotBeLoadedLeavesThePreviewEmpty)

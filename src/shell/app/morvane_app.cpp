@@ -16,6 +16,7 @@
 #include "res/command_icons.h"
 #include "res/command_ids.h"
 #include "res/string_table.h"
+#include "workbench/workbench.h"
 
 namespace morvane {
 namespace {
@@ -49,6 +50,7 @@ CMorvaneApp::CMorvaneApp() = default;
 
 CMorvaneApp::~CMorvaneApp()
 {
+    m_workbench.reset();
     m_frame.reset();
     m_doc.reset();
 }
@@ -81,6 +83,8 @@ bool CMorvaneApp::InitInstance(const QStringList& arguments)
 
     m_frame = std::make_unique<CMainFrame>(*this, *m_doc);
     m_doc->SetDialogParent(m_frame.get());
+    // The workbench gives the frame File > Open and what shows a conversion.
+    m_workbench = std::make_unique<CWorkbench>(*m_frame, *m_doc, *m_settings);
 
     const QString document = DocumentArgument(arguments);
     if (document.isEmpty()) {
@@ -90,6 +94,7 @@ bool CMorvaneApp::InitInstance(const QStringList& arguments)
         if (!m_doc->OnOpenDocument(document, &error)) {
             ReportStartupError(QString::fromLatin1(kCannotOpenDocument).arg(QDir::toNativeSeparators(document), error));
             // The frame was never shown: its placement must not replace the stored one.
+            m_workbench.reset();
             m_frame.reset();
             return false;
         }

@@ -22,6 +22,7 @@ namespace morvane {
 
 class CMainFrame;
 class CMorvaneDoc;
+class CWorkbench;
 
 class CMorvaneApp : public QObject, public CFrameHost {
     Q_OBJECT
@@ -55,6 +56,7 @@ public:
     CRecentFileList& RecentFiles() { return m_recentFiles; }
     CMorvaneDoc* Document() const { return m_doc.get(); }
     CMainFrame* MainFrame() const { return m_frame.get(); }
+    CWorkbench* Workbench() const { return m_workbench.get(); }
     QString StartupError() const { return m_startupError; }
 
     // The current look, a look command number; the main frame sets it.
@@ -78,7 +80,8 @@ private:
     CContextMenuRegistry m_contextMenus;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<CMorvaneDoc> m_doc;
-    std::unique_ptr<CMainFrame> m_frame;  // after the document: it goes first
+    std::unique_ptr<CMainFrame> m_frame;      // after the document: it goes first
+    std::unique_ptr<CWorkbench> m_workbench;  // after the frame: it goes first
     QString m_startupError;
 };
 

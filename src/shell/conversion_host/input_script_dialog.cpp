@@ -1,5 +1,6 @@
 #include "conversion_host/input_script_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,10 +8,12 @@ namespace morvane {
 
 std::unique_ptr<QFileDialog> MakeInputScriptDialog(QWidget* parent, const QString& initialFile)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, QString::fromLatin1(kInputScriptTitle));
+    auto dialog =
+        std::make_unique<QFileDialog>(parent, QCoreApplication::translate("InputScriptDialog", kInputScriptTitle));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(QString::fromLatin1(kInputScriptFilter));
+    dialog->setNameFilters({QCoreApplication::translate("InputScriptDialog", kInputScriptFilter),
+                            QCoreApplication::translate("InputScriptDialog", kAllFilesFilter)});
     // The list shows the description alone, "Visual Studio Resource file (RC)".
     dialog->setOption(QFileDialog::HideNameFilterDetails, true);
     if (!initialFile.isEmpty()) {

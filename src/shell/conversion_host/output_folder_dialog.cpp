@@ -1,5 +1,6 @@
 #include "conversion_host/output_folder_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +39,7 @@ QString WithoutTrailingSeparator(const QString& folder)
 }  // namespace
 
 COutputFolderDialog::COutputFolderDialog(QWidget* parent, const QString& initialFolder)
-    : QFileDialog(parent, QString::fromLatin1(kOutputFolderCaption))
+    : QFileDialog(parent, QCoreApplication::translate("OutputFolderDialog", kOutputFolderCaption))
 {
     // The check of a typed name needs the dialog's own accept(), which a
     // native dialog would bypass.
@@ -63,7 +64,7 @@ COutputFolderDialog::COutputFolderDialog(QWidget* parent, const QString& initial
 void COutputFolderDialog::addPrompt()
 {
     auto* grid = qobject_cast<QGridLayout*>(layout());
-    auto* prompt = new QLabel(QString::fromLatin1(kOutputFolderPrompt), this);
+    auto* prompt = new QLabel(QCoreApplication::translate("OutputFolderDialog", kOutputFolderPrompt), this);
     prompt->setObjectName(QString::fromLatin1(kPromptLabel));
     if (grid == nullptr)
         return;

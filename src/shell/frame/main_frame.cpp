@@ -43,7 +43,6 @@
 #include "res/settings_keys.h"
 #include "res/string_table.h"
 #include "res/toolbar_resources.h"
-#include "workbench/workbench.h"
 
 namespace morvane {
 namespace {
@@ -54,6 +53,7 @@ constexpr char kCaptionSeparator[] = " - ";
 constexpr int kBasicCommands[] = {
     ids::kFileNew,
     ids::kFileOpen,
+    ids::kFileFaithfulConversion,  // ours, not among the described ones: a new user must find it
     ids::kFileSave,
     ids::kAppExit,
     ids::kEditCut,
@@ -98,7 +98,6 @@ CMainFrame::CMainFrame(CFrameHost& app, CMorvaneDoc& doc, QWidget* parent)
     createStatusBar();
     createDockWindows();
     createCustomization();
-    m_workbench = new CWorkbench(*this, m_doc, m_app.Settings());
     routeCommands();
     readSettings();
 
@@ -297,7 +296,6 @@ void CMainFrame::routeCommands()
     // Handlers as the commands are routed: view, document, frame, application.
     SetCommandHandler(ids::kFilePrint, [this] { m_pView->OnFilePrint(); });
     SetCommandHandler(ids::kFilePrintPreview, [this] { m_pView->OnFilePrintPreview(); });
-    SetCommandHandler(ids::kFileOpen, [this] { m_workbench->OnFileOpen(); });
     SetCommandHandler(ids::kFileSave, [this] { m_doc.OnFileSave(); });
     SetCommandHandler(ids::kFileSaveAs, [this] { m_doc.OnFileSaveAs(); });
     SetCommandHandler(ids::kAppExit, [this] { close(); });

@@ -33,7 +33,6 @@ class CPersonalizedMenus;
 class CPropertiesWnd;
 class CStatusBarPanes;
 class CUserToolBars;
-class CWorkbench;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -47,7 +46,6 @@ public:
     CClassView* ClassView() const { return m_wndClassView; }
     COutputWnd* OutputWnd() const { return m_wndOutput; }
     CPropertiesWnd* PropertiesWnd() const { return m_wndProperties; }
-    CWorkbench& Workbench() const { return *m_workbench; }
 
     CCommandTable& Commands() const { return *m_commands; }
     CLookSwitcher& Looks() const { return *m_looks; }
@@ -112,7 +110,6 @@ private:
     CUserToolBars* m_userToolBars = nullptr;
     CPersonalizedMenus* m_menus = nullptr;
     CAutoHidePanes* m_autoHide = nullptr;
-    CWorkbench* m_workbench = nullptr;
     FrameOptions m_options;
     QPointer<CToolBarsCustomizeDialog> m_customizeDialog;
     bool m_restoring = false;

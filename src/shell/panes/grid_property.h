@@ -31,7 +31,8 @@ struct GridProperty {
     QVariant originalValue;  // the value given at creation, for the modified mark
     QString description;
     bool enabled = true;
-    bool expanded = true;  // groups only
+    bool readOnly = false;  // shown and selectable, never edited
+    bool expanded = true;   // groups only
 
     QStringList options;    // values offered in a drop-down list
     bool allowEdit = true;  // false: only the options can be chosen

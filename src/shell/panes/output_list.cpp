@@ -14,6 +14,8 @@ namespace morvane {
 COutputList::COutputList(QWidget* parent) : QListWidget(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A conversion may put tens of thousands of lines here.
+    setUniformItemSizes(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_commands = new CPaneCommands(ids::kPopupOutput, this);
     m_commands->Add(ids::kEditCopy, [this] { OnEditCopy(); });

@@ -170,7 +170,7 @@ Qt::ItemFlags CPropertyGridModel::flags(const QModelIndex& index) const
     if (!property->enabled)
         return Qt::ItemIsSelectable;  // shown greyed, never edited
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 1 && property->kind != PropertyKind::Group)
+    if (index.column() == 1 && property->kind != PropertyKind::Group && !property->readOnly)
         flags |= Qt::ItemIsEditable;
     return flags;
 }

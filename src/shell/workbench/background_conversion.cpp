@@ -1,87 +1,79 @@
 #include "workbench/background_conversion.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QThread>
-
 namespace morvane {
 namespace {
 
 // What a cancelled run would have written goes nowhere; the run says so.
-class DiscardedStream : public OutputStream {
+class CDiscardedStream : public OutputStream {
 public:
     void Write(std::string_view /*text*/) override {}
     bool Close() override { return true; }
 };
 
-// Hands the worker's reports to the run's sink on the GUI thread and waits,
-// so they keep their order and a message box still shows before going on.
-class GuiThreadSink : public ConversionSink {
-public:
-    explicit GuiThreadSink(ConversionSink& target) : m_target(target) {}
-
-    void ShowMessage(const std::string& text, MessageKind kind) override
-    {
-        OnGuiThread([&] { m_target.ShowMessage(text, kind); });
-    }
-    void SendDiagnostic(const std::string& text) override
-    {
-        OnGuiThread([&] { m_target.SendDiagnostic(text); });
-    }
-
-private:
-    template <class F>
-    void OnGuiThread(F call)
-    {
-        QObject* gui = QCoreApplication::instance();
-        if (QThread::currentThread() == gui->thread())
-            call();
-        else
-            QMetaObject::invokeMethod(gui, call, Qt::BlockingQueuedConnection);
-    }
-
-    ConversionSink& m_target;
-};
-
 }  // namespace
 
-CancellableFolder::CancellableFolder(OutputFolder& inner, RunControl& control)
+void CRunControl::cancel()
+{
+    const std::lock_guard lock(m_mutex);
+    m_cancelled = true;
+}
+
+std::vector<std::string> CRunControl::written() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_written;
+}
+
+std::vector<std::string> CRunControl::skipped() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_skipped;
+}
+
+std::unique_ptr<OutputStream> CRunControl::admit(const std::string& fileName,
+                                                 const std::function<std::unique_ptr<OutputStream>()>& create)
+{
+    std::unique_ptr<OutputStream> stream;
+    std::size_t count = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_cancelled) {
+            m_skipped.push_back(fileName);
+            return std::make_unique<CDiscardedStream>();
+        }
+        stream = create();
+        if (stream == nullptr)
+            return nullptr;
+        m_written.push_back(fileName);
+        count = m_written.size();
+    }
+    if (onFileWritten)
+        onFileWritten(static_cast<int>(count));
+    return stream;
+}
+
+CCancellableFolder::CCancellableFolder(OutputFolder& inner, CRunControl& control)
     : OutputFolder(inner.Drive(), inner.Directory()), m_inner(inner), m_control(control)
 {
 }
 
-std::unique_ptr<OutputStream> CancellableFolder::Create(const std::string& fileName)
+std::unique_ptr<OutputStream> CCancellableFolder::Create(const std::string& fileName)
 {
-    if (m_control.cancelled) {
-        m_control.skipped.push_back(fileName);
-        return std::make_unique<DiscardedStream>();
-    }
-    std::unique_ptr<OutputStream> stream = m_inner.Create(fileName);
-    if (stream) {
-        m_control.written.push_back(fileName);
-        ++m_control.filesWritten;
-    }
-    return stream;
+    return m_control.admit(fileName, [&] { return m_inner.Create(fileName); });
 }
 
-ConversionStep InBackground(ConversionStep step, RunControl& control)
+std::unique_ptr<OutputStream> CCancellableFolder::CreateBinary(const std::string& fileName)
+{
+    return m_control.admit(fileName, [&] { return m_inner.CreateBinary(fileName); });
+}
+
+ConversionStep Cancellable(ConversionStep step, CRunControl& control)
 {
     return
         [step = std::move(step), &control](const std::string& inputPath, std::string_view scriptBytes,
                                            const std::string& projectName, OutputFolder& folder, ConversionSink& sink) {
-            CancellableFolder guarded(folder, control);
-            GuiThreadSink reports(sink);
-            ScriptConversion result;
-            QThread* worker =
-                QThread::create([&] { result = step(inputPath, scriptBytes, projectName, guarded, reports); });
-            QEventLoop loop;
-            QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-            worker->start();
-            // Input stays live (progress, Cancel); the frame refuses a second run meanwhile.
-            loop.exec();
-            worker->wait();
-            delete worker;
-            return result;
+            CCancellableFolder guarded(folder, control);
+            return step(inputPath, scriptBytes, projectName, guarded, sink);
         };
 }
 

@@ -3,18 +3,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
-
-#include "workbench/background_conversion.h"
 
 namespace morvane {
 namespace {
 
-constexpr char kConverting[] = "Converting %1: %2 files written";
-constexpr char kCancelling[] = "Cancelling %1...";
-constexpr char kCancel[] = "Cancel";
-constexpr int kRefreshMs = 100;
 constexpr int kBarWidth = 100;
 
 }  // namespace
@@ -28,60 +21,52 @@ CConversionProgress::CConversionProgress(QStatusBar& statusBar) : QObject(&statu
     m_bar->setMaximumWidth(kBarWidth);
     m_cancel = new QToolButton;
     m_cancel->setObjectName(QStringLiteral("conversionCancel"));
-    m_cancel->setText(QString::fromLatin1(kCancel));
-    m_timer = new QTimer(this);
-    m_timer->setInterval(kRefreshMs);
-    connect(m_timer, &QTimer::timeout, this, &CConversionProgress::Update);
+    m_cancel->setText(tr("Cancel"));
     connect(m_cancel, &QToolButton::clicked, this, [this] {
-        if (m_control != nullptr)
-            m_control->cancelled = true;
-        Update();
+        m_label->setText(tr("Cancelling %1...").arg(m_scriptName));
+        m_cancel->setEnabled(false);
     });
 }
 
 CConversionProgress::~CConversionProgress()
 {
     // The widgets belong to the status bar only while shown.
-    if (m_control == nullptr) {
+    if (!m_shown) {
         delete m_label;
         delete m_bar;
         delete m_cancel;
     }
 }
 
-void CConversionProgress::Start(const QString& scriptName, RunControl& control)
+void CConversionProgress::start(const QString& scriptName)
 {
-    m_control = &control;
+    m_shown = true;
     m_scriptName = scriptName;
+    m_cancel->setEnabled(true);
     for (QWidget* widget :
          {static_cast<QWidget*>(m_label), static_cast<QWidget*>(m_bar), static_cast<QWidget*>(m_cancel)}) {
         m_statusBar.addPermanentWidget(widget);
         widget->show();
     }
-    Update();
-    m_timer->start();
+    setFilesWritten(0);
 }
 
-void CConversionProgress::Stop()
+void CConversionProgress::setFilesWritten(int count)
 {
-    m_timer->stop();
+    if (m_shown && m_cancel->isEnabled())
+        m_label->setText(tr("Converting %1: %2 files written").arg(m_scriptName).arg(count));
+}
+
+void CConversionProgress::stop()
+{
+    if (!m_shown)
+        return;
     for (QWidget* widget :
          {static_cast<QWidget*>(m_label), static_cast<QWidget*>(m_bar), static_cast<QWidget*>(m_cancel)}) {
         m_statusBar.removeWidget(widget);
         widget->setParent(nullptr);
     }
-    m_control = nullptr;
-}
-
-void CConversionProgress::Update()
-{
-    if (m_control == nullptr)
-        return;
-    if (m_control->cancelled)
-        m_label->setText(QString::fromLatin1(kCancelling).arg(m_scriptName));
-    else
-        m_label->setText(QString::fromLatin1(kConverting).arg(m_scriptName).arg(m_control->filesWritten.load()));
-    m_cancel->setEnabled(!m_control->cancelled);
+    m_shown = false;
 }
 
 }  // namespace morvane

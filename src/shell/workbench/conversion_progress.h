@@ -1,5 +1,6 @@
 // The status bar while a conversion runs: what is converted, how many files
-// are written so far, a busy bar and a Cancel button.
+// are written so far, a busy bar and a Cancel button. The run tells it the
+// count; Cancel is the workbench's to connect.
 #pragma once
 
 #include <QObject>
@@ -8,12 +9,9 @@
 class QLabel;
 class QProgressBar;
 class QStatusBar;
-class QTimer;
 class QToolButton;
 
 namespace morvane {
-
-struct RunControl;
 
 class CConversionProgress : public QObject {
     Q_OBJECT
@@ -21,22 +19,20 @@ public:
     explicit CConversionProgress(QStatusBar& statusBar);
     ~CConversionProgress() override;
 
-    // Shows the progress of `control`'s run of `scriptName` until Stop.
-    void Start(const QString& scriptName, RunControl& control);
-    void Stop();
+    // Shows the progress of converting `scriptName` until Stop.
+    void start(const QString& scriptName);
+    void setFilesWritten(int count);
+    void stop();
 
-    QToolButton& CancelButton() const { return *m_cancel; }
-    QLabel& Label() const { return *m_label; }
+    QToolButton& cancelButton() const { return *m_cancel; }
+    QLabel& label() const { return *m_label; }
 
 private:
-    void Update();
-
     QStatusBar& m_statusBar;
     QLabel* m_label = nullptr;
     QProgressBar* m_bar = nullptr;
     QToolButton* m_cancel = nullptr;
-    QTimer* m_timer = nullptr;
-    RunControl* m_control = nullptr;
+    bool m_shown = false;
     QString m_scriptName;
 };
 

@@ -2,6 +2,8 @@
 // are files of this run, so anything unexpected in them is skipped, not fatal.
 #include "workbench/converted_project.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamReader>
+
+#include "reader/script_reader.h"
 
 namespace morvane {
 namespace {
@@ -164,6 +168,10 @@ FileGroup GroupOfFile(const QString& fileName)
 
 const FormInfo* ConvertedProject::FindForm(const QString& fileName) const
 {
+    if (!formIndex.isEmpty()) {
+        const auto found = formIndex.constFind(fileName);
+        return found == formIndex.cend() ? nullptr : &forms[*found];
+    }
     for (const FormInfo& form : forms) {
         if (form.fileName == fileName)
             return &form;
@@ -173,6 +181,10 @@ const FormInfo* ConvertedProject::FindForm(const QString& fileName) const
 
 const ReportDialog* ConvertedProject::FindReportDialog(const QString& formFileName) const
 {
+    if (!reportIndex.isEmpty()) {
+        const auto found = reportIndex.constFind(formFileName);
+        return found == reportIndex.cend() ? nullptr : &report.dialogs[*found];
+    }
     for (const ReportDialog& dialog : report.dialogs) {
         if (dialog.form == formFileName)
             return &dialog;
@@ -189,7 +201,45 @@ const ReportControl* FindReportControl(const ReportDialog& dialog, const QString
     return nullptr;
 }
 
-bool ReadForm(const QString& path, FormInfo& form)
+QString ConvertedProject::FormAtLine(int line) const
+{
+    const auto after = std::upper_bound(dialogStarts.begin(), dialogStarts.end(), line,
+                                        [](int l, const DialogStart& start) { return l < start.line; });
+    return after == dialogStarts.begin() ? QString() : std::prev(after)->form;
+}
+
+QList<DialogStart> ReadDialogStarts(std::string_view scriptBytes)
+{
+    // Read again only for the lines; what it reports was reported by the run.
+    class CSilentSink : public ConversionSink {
+    public:
+        void ShowMessage(const std::string& /*text*/, MessageKind /*kind*/) override {}
+        void SendDiagnostic(const std::string& /*text*/) override {}
+    } silent;
+    DialogList dialogs;
+    ReadResourceScript(scriptBytes, dialogs, silent);
+    QList<DialogStart> starts;
+    for (const DialogInfo& dialog : dialogs)
+        starts.append({dialog.line, QString::fromStdString(dialog.name) + QStringLiteral(".ui")});
+    std::stable_sort(starts.begin(), starts.end(),
+                     [](const DialogStart& a, const DialogStart& b) { return a.line < b.line; });
+    return starts;
+}
+
+const FormInfo* ConvertedProject::CompleteForm(const QString& fileName)
+{
+    const FormInfo* known = FindForm(fileName);
+    if (known == nullptr || known->complete)
+        return known;
+    FormInfo& form = forms[known - forms.constData()];
+    FormInfo full;
+    if (ReadForm(QDir(folder).filePath(fileName), full))
+        form = full;
+    form.complete = true;
+    return &form;
+}
+
+bool ReadForm(const QString& path, FormInfo& form, bool headOnly)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -202,6 +252,10 @@ bool ReadForm(const QString& path, FormInfo& form)
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("class")) {
             form.className = xml.readElementText();
+        } else if (xml.name() == QLatin1String("widget") && !found && headOnly) {
+            form.qtClass = xml.attributes().value(QLatin1String("class")).toString();
+            form.complete = false;
+            return true;
         } else if (xml.name() == QLatin1String("widget") && !found) {
             FormWidget top;
             ReadWidget(xml, form.widgets, top);
@@ -239,6 +293,16 @@ ConversionReportInfo ReadConversionReport(const QString& path)
     return report;
 }
 
+void IndexProject(ConvertedProject& project)
+{
+    project.formIndex.clear();
+    project.reportIndex.clear();
+    for (qsizetype i = 0; i < project.forms.size(); ++i)
+        project.formIndex.insert(project.forms[i].fileName, i);
+    for (qsizetype i = 0; i < project.report.dialogs.size(); ++i)
+        project.reportIndex.insert(project.report.dialogs[i].form, i);
+}
+
 ConvertedProject ReadConvertedProject(const QString& folder, const QStringList& files)
 {
     ConvertedProject project;
@@ -246,20 +310,31 @@ ConvertedProject ReadConvertedProject(const QString& folder, const QStringList& 
     project.files = files;
     const QDir dir(folder);
     for (const QString& name : files) {
-        if (name.endsWith(QLatin1String(kReportSuffix)))
-            project.report = ReadConversionReport(dir.filePath(name));
-    }
-    for (const QString& name : files) {
         if (GroupOfFile(name) != FileGroup::Forms || name == QLatin1String(kMainWindowForm))
             continue;
-        // With a report, the forms are the dialogs it lists.
-        if (project.report.present && project.FindReportDialog(name) == nullptr)
-            continue;
         FormInfo form;
-        if (ReadForm(dir.filePath(name), form))
+        if (ReadForm(dir.filePath(name), form, true))
             project.forms.append(form);
     }
+    IndexProject(project);
     return project;
+}
+
+QString ReportFileOf(const ConvertedProject& project)
+{
+    for (const QString& name : project.files) {
+        if (name.endsWith(QLatin1String(kReportSuffix)))
+            return name;
+    }
+    return {};
+}
+
+void ReadProjectReport(ConvertedProject& project)
+{
+    const QString name = ReportFileOf(project);
+    if (!name.isEmpty())
+        project.report = ReadConversionReport(QDir(project.folder).filePath(name));
+    IndexProject(project);
 }
 
 }  // namespace morvane

@@ -3,6 +3,9 @@
 // report (<project>_conversion.json) when there is one.
 #pragma once
 
+#include <string_view>
+
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -38,6 +41,7 @@ struct FormInfo {
     QSize size;
     QString text;               // the window title
     QList<FormWidget> widgets;  // depth first, the top widget left out
+    bool complete = true;       // false: only its file, class and top widget's class are read yet
 };
 
 // One control as the report describes it.
@@ -78,26 +82,56 @@ struct ConversionReportInfo {
     QList<ReportNote> notes;
 };
 
+// Where a dialog begins in the script, for a conversion without a report.
+struct DialogStart {
+    int line = 0;
+    QString form;  // "IDD_ABOUT.ui"
+};
+
 // The forms of a run that are dialogs; the main window's form is left out.
 struct ConvertedProject {
     QString folder;
     QStringList files;  // as written, in order
     QList<FormInfo> forms;
     ConversionReportInfo report;
+    QList<DialogStart> dialogStarts;  // by line; filled only without a report
+    // Form file name to its place in `forms` and in `report.dialogs`, for a
+    // project of tens of thousands of dialogs; looked through when empty.
+    QHash<QString, qsizetype> formIndex;
+    QHash<QString, qsizetype> reportIndex;
 
     const FormInfo* FindForm(const QString& fileName) const;
+    // The form read in full, once; null when there is none of that name.
+    const FormInfo* CompleteForm(const QString& fileName);
     const ReportDialog* FindReportDialog(const QString& formFileName) const;
+    // The form of the dialog script line `line` belongs to; empty when none.
+    QString FormAtLine(int line) const;
 };
 
-// Reads a .ui file; false when it cannot be read or is no form.
-bool ReadForm(const QString& path, FormInfo& form);
+// Where the default conversion's dialogs begin in `scriptBytes`, as its
+// reader finds them.
+QList<DialogStart> ReadDialogStarts(std::string_view scriptBytes);
+
+// Reads a .ui file; false when it cannot be read or is no form. With
+// `headOnly`, stops after the class and the top widget's class.
+bool ReadForm(const QString& path, FormInfo& form, bool headOnly = false);
 
 // Reads a report; `present` stays false when there is none or it is unreadable.
 ConversionReportInfo ReadConversionReport(const QString& path);
 
-// The project `files` (names in `folder`) make: the dialogs' forms and the
-// report among them.
+// Fills the project's indexes from its forms and report.
+void IndexProject(ConvertedProject& project);
+
+// The project `files` (names in `folder`) make: its dialogs' forms, each read
+// only as far as its class (CompleteForm reads the rest), indexed. A large
+// project is listed at once this way; its report is read apart.
 ConvertedProject ReadConvertedProject(const QString& folder, const QStringList& files);
+
+// The report among the project's files; empty when there is none.
+QString ReportFileOf(const ConvertedProject& project);
+
+// Reads the project's report, when it has one, and indexes it.
+void ReadProjectReport(ConvertedProject& project);
 
 // The control of a report dialog that became widget `name`; null when none did.
 const ReportControl* FindReportControl(const ReportDialog& dialog, const QString& name);

@@ -1,6 +1,8 @@
 // The live preview in the central view: the selected dialog's form loaded
-// with QUiLoader at its converted size. Clicking a widget selects it instead
-// of working it; the selected widget is outlined.
+// with QUiLoader at its converted size, drawn as a dialog of the platform
+// (its style, palette and a window frame with the title) whatever the
+// workbench's look. Clicking a widget selects it instead of working it; the
+// selected widget is outlined.
 #pragma once
 
 #include <QPointer>
@@ -15,17 +17,17 @@ public:
 
     // Loads the form at `path`; false (and an empty preview) when it cannot
     // be loaded.
-    bool LoadForm(const QString& path);
-    void Clear();
+    bool loadForm(const QString& path);
+    void clear();
 
     // The loaded form; null when none is.
-    QWidget* Form() const { return m_form; }
+    QWidget* form() const { return m_form; }
     // Outlines the form's widget named `name`; an empty or unknown name
     // removes the outline.
-    void SelectWidget(const QString& name);
-    QString SelectedWidget() const { return m_selected; }
+    void selectWidget(const QString& name);
+    QString selectedWidget() const { return m_selected; }
     // The outline's rectangle in the form's coordinates; empty without one.
-    QRect OutlineRect() const;
+    QRect outlineRect() const;
 
 signals:
     void widgetClicked(const QString& name);
@@ -34,6 +36,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void drawAsPlatformDialog(QWidget& form);
+
+    QStyle* m_platformStyle = nullptr;
     QPointer<QWidget> m_form;
     QWidget* m_outline = nullptr;
     QString m_selected;

@@ -1,6 +1,9 @@
 // The converted project in the panes' trees and lists: its files by group in
 // the File View, its dialog classes and their widgets in the Class View, the
 // selected widget's properties, and the run's diagnostics in the Build list.
+// Each is filled in one pass over the project, so that a project of tens of
+// thousands of files is shown within moments: a class's widgets are listed
+// only once it is opened or one of them is looked for.
 #pragma once
 
 #include <memory>
@@ -24,17 +27,26 @@ inline constexpr int kWidgetRole = Qt::UserRole + 11;  // a widget's name; empty
 // "<project> files", then one folder per group that has files.
 void FillProjectFiles(QTreeWidget& tree, const QString& projectName, const QStringList& files);
 
-// "<project> classes", one item per dialog class with its widgets
-// ("name (QtClass)"), in the order sort command `sortCommand` gives.
+// "<project> classes", one item per dialog class; its widgets ("name
+// (QtClass)"), in the order sort command `sortCommand` gives, are listed when
+// the item is opened (ListClassMembers).
 void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const ConvertedProject& project,
                         unsigned sortCommand);
 
-// The item of `form`'s widget `widget` (the class item for an empty name).
-QTreeWidgetItem* FindClassItem(QTreeWidget& tree, const QString& form, const QString& widget);
+// Lists the widgets of the class item `classItem` once, its form read in full.
+void ListClassMembers(QTreeWidgetItem& classItem, ConvertedProject& project);
 
-// The diagnostics, one per line; a line that names a control (or dialog) of
-// the report knows its dialog and control.
-void FillBuildList(QListWidget& list, const QStringList& diagnostics, const ConvertedProject& project);
+// The item of `form`'s widget `widget` (the class item for an empty name),
+// its class's widgets listed first.
+QTreeWidgetItem* FindClassItem(QTreeWidget& tree, ConvertedProject& project, const QString& form,
+                               const QString& widget);
+
+// The diagnostics, one per line, with paths relative to `scriptFolder` (the
+// whole line in the tooltip). A line that names a control or dialog of the
+// report, or in the default conversion a line of the script, knows its
+// dialog and control.
+void FillBuildList(QListWidget& list, const QStringList& diagnostics, const ConvertedProject& project,
+                   const QString& scriptPath);
 
 // The properties of `form`'s widget `widget`, or of the dialog itself for an
 // empty name: name, Qt class, Windows class and styles, rectangles in dialog

@@ -6,14 +6,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include "conversion_host/qt_conversion_host.h"
 #include "doc/morvane_doc.h"
 #include "doc/morvane_view.h"
 #include "frame/main_frame.h"
@@ -25,80 +26,24 @@
 #include "panes/view_tree.h"
 #include "res/command_ids.h"
 #include "res/settings_keys.h"
-#include "workbench/background_conversion.h"
+#include "res/string_table.h"
 #include "workbench/conversion_progress.h"
+#include "workbench/conversion_run.h"
 #include "workbench/dialog_preview.h"
 #include "workbench/faithful_step.h"
 #include "workbench/project_trees.h"
+#include "workbench/run_messages.h"
 
 namespace morvane {
 namespace {
 
 constexpr const char* kScriptSuffixes[] = {"rc", "rc2", "dlg"};
-constexpr char kCancelledNote[] = "Cancelled: %1 files were not written";
+constexpr char kCaptionSeparator[] = " - ";
 
 QString FaithfulKey()
 {
     return settings::Key(settings::kSettings, settings::kFaithfulConversion);
 }
-
-// File > Open's host in the workbench: a dropped script stands in for the
-// first dialog's choice; the chosen folder, the diagnostics and the summary
-// are kept for the panes.
-class CWorkbenchHost : public CQtConversionHost {
-public:
-    CWorkbenchHost(QWidget* parent, QSettings& settings, ConversionDialogs dialogs, QString droppedScript,
-                   const RunControl& control, std::function<void(const QString&)> onSummary)
-        : CQtConversionHost(parent, settings, std::move(dialogs)),
-          m_dropped(std::move(droppedScript)),
-          m_control(control),
-          m_onSummary(std::move(onSummary))
-    {
-    }
-
-    std::optional<std::string> ChooseInputScript(const std::string& initialFile) override
-    {
-        std::optional<std::string> chosen =
-            m_dropped.isEmpty() ? CQtConversionHost::ChooseInputScript(initialFile) : m_dropped.toStdString();
-        if (chosen)
-            script = QString::fromStdString(*chosen);
-        return chosen;
-    }
-
-    std::optional<std::string> ChooseOutputFolder(const std::string& initialFolder) override
-    {
-        std::optional<std::string> chosen = CQtConversionHost::ChooseOutputFolder(initialFolder);
-        if (chosen)
-            folder = QString::fromStdString(*chosen);
-        return chosen;
-    }
-
-    void ShowMessage(const std::string& text, MessageKind kind) override
-    {
-        QString shown = QString::fromStdString(text);
-        if (kind == MessageKind::Summary) {
-            if (m_control.cancelled)
-                shown += QLatin1Char('\n') + QString::fromLatin1(kCancelledNote).arg(m_control.skipped.size());
-            m_onSummary(shown);
-        }
-        CQtConversionHost::ShowMessage(shown.toStdString(), kind);
-    }
-
-    void SendDiagnostic(const std::string& text) override
-    {
-        CQtConversionHost::SendDiagnostic(text);
-        diagnostics += QString::fromStdString(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    QString script;
-    QString folder;
-    QStringList diagnostics;
-
-private:
-    QString m_dropped;
-    const RunControl& m_control;
-    std::function<void(const QString&)> m_onSummary;
-};
 
 ScriptConversion DefaultStep(const std::string& /*inputPath*/, std::string_view scriptBytes,
                              const std::string& projectName, OutputFolder& folder, ConversionSink& sink)
@@ -133,7 +78,7 @@ bool IsResourceScript(const QString& path)
 }
 
 CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
-    : QObject(&frame), m_frame(frame), m_doc(doc), m_settings(settings)
+    : m_frame(frame), m_doc(doc), m_settings(settings)
 {
     // The preview fills the view once there is something to show.
     auto* layout = new QVBoxLayout(m_frame.View());
@@ -142,29 +87,42 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
     layout->addWidget(m_preview);
     m_preview->hide();
     connect(m_preview, &CDialogPreview::widgetClicked, this,
-            [this](const QString& name) { Select(m_selectedForm, name); });
+            [this](const QString& name) { select(m_selectedForm, name); });
 
     m_progress = new CConversionProgress(*m_frame.statusBar());
-    connect(&m_progress->CancelButton(), &QAbstractButton::clicked, this, &CWorkbench::Cancel);
+    connect(&m_progress->cancelButton(), &QAbstractButton::clicked, this, &CWorkbench::cancel);
+    m_run = new CConversionRun(m_settings, this);
+    connect(m_run, &CConversionRun::writingStarted, this,
+            [this](const QString& script) { m_progress->start(QFileInfo(script).fileName()); });
+    connect(m_run, &CConversionRun::filesWritten, m_progress, &CConversionProgress::setFilesWritten);
+    connect(m_run, &CConversionRun::finished, this, &CWorkbench::onRunFinished);
 
+    m_frame.SetCommandHandler(ids::kFileOpen, [this] { onFileOpen(); });
     m_frame.SetCommandHandler(
         ids::kFileFaithfulConversion,
         [this] {
-            SetFaithful(!IsFaithful());
-            m_frame.CommandAction(ids::kFileFaithfulConversion)->setChecked(IsFaithful());
+            setFaithful(!isFaithful());
+            m_frame.CommandAction(ids::kFileFaithfulConversion)->setChecked(isFaithful());
         },
         [this](QAction& action) {
             action.setCheckable(true);
-            action.setChecked(IsFaithful());
+            action.setChecked(isFaithful());
         });
 
     CViewTree& classes = m_frame.ClassView()->Tree();
-    connect(&classes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { OnClassItem(item); });
-    connect(m_frame.ClassView(), &CClassView::sortChanged, this, &CWorkbench::FillClasses);
+    classes.setUniformRowHeights(true);
+    m_frame.FileView()->Tree().setUniformRowHeights(true);
+    connect(&classes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { onClassItem(item); });
+    connect(&classes, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (!m_project.folder.isEmpty() && item->data(0, kFormRole).isValid())
+            ListClassMembers(*item, m_project);
+    });
+    connect(m_frame.ClassView(), &CClassView::sortChanged, this, &CWorkbench::fillClasses);
     connect(&m_frame.FileView()->Tree(), &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { OnFileItem(item); });
-    connect(&m_frame.OutputWnd()->BuildList(), &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { OnBuildItem(item); });
+            [this](QTreeWidgetItem* item) { onFileItem(item); });
+    // Return and a double-click both activate a line.
+    connect(&m_frame.OutputWnd()->BuildList(), &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { onBuildItem(item); });
 
     m_frame.setAcceptDrops(true);
     m_frame.installEventFilter(this);
@@ -172,81 +130,135 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
 
 CWorkbench::~CWorkbench() = default;
 
-bool CWorkbench::IsFaithful() const
+bool CWorkbench::isFaithful() const
 {
     return m_settings.value(FaithfulKey(), false).toBool();
 }
 
-void CWorkbench::SetFaithful(bool faithful)
+void CWorkbench::setFaithful(bool faithful)
 {
     m_settings.setValue(FaithfulKey(), faithful);
     m_settings.sync();
 }
 
-void CWorkbench::OnFileOpen()
+bool CWorkbench::isRunning() const
 {
-    Run(QString());
+    return m_run->isRunning();
 }
 
-void CWorkbench::OpenScript(const QString& scriptPath)
+void CWorkbench::onFileOpen()
 {
-    Run(scriptPath);
+    run(QString());
 }
 
-void CWorkbench::Cancel()
+void CWorkbench::openScript(const QString& scriptPath)
 {
-    if (m_control != nullptr)
-        m_control->cancelled = true;
+    run(scriptPath);
 }
 
-void CWorkbench::Run(const QString& droppedScript)
+void CWorkbench::cancel()
+{
+    m_run->cancel();
+}
+
+void CWorkbench::run(const QString& droppedScript)
 {
     // One run at a time: the window stays live while a conversion runs.
-    if (m_control != nullptr)
+    if (m_run->isRunning())
         return;
-    RunControl control;
-    m_control = &control;
-    CWorkbenchHost host(m_doc.DialogParent(), m_settings, m_doc.GetConversionDialogs(), droppedScript, control,
-                        [this](const QString& summary) {
-                            for (const QString& line : summary.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                                m_frame.OutputWnd()->BuildList().addItem(line);
-                        });
-    const ConversionStep convert = InBackground(IsFaithful() ? ConversionStep(FaithfulStep) : DefaultStep, control);
-    const ConversionStep step = [&](const std::string& inputPath, std::string_view scriptBytes,
-                                    const std::string& projectName, OutputFolder& folder, ConversionSink& sink) {
-        m_progress->Start(QFileInfo(host.script).fileName(), control);
-        const ScriptConversion result = convert(inputPath, scriptBytes, projectName, folder, sink);
-        m_progress->Stop();
-        // The panes show the project before the summary box does.
-        QStringList written;
-        for (const std::string& name : control.written)
-            written.append(QString::fromStdString(name));
-        m_projectName = QFileInfo(host.script).completeBaseName();
-        m_project = ReadConvertedProject(host.folder, written);
-        ShowProject(host.diagnostics);
-        return result;
-    };
-    RunConversion(host, step);
-    m_control = nullptr;
-    emit conversionFinished();
+    m_runFaithful = isFaithful();
+    m_run->start(m_runFaithful ? ConversionStep(FaithfulStep) : ConversionStep(DefaultStep), droppedScript,
+                 m_doc.DialogParent(), m_doc.GetConversionDialogs());
 }
 
-void CWorkbench::ShowProject(const QStringList& diagnostics)
+void CWorkbench::onRunFinished(const RunReport& report)
+{
+    m_progress->stop();
+    if (report.outcome == ConversionOutcome::Cancelled) {
+        emit conversionFinished();  // a choice was cancelled: nothing changed
+        return;
+    }
+    const bool folderFailed = report.project.files.isEmpty() && report.failedFiles > 0;
+    const RunMessages words =
+        WordRunMessages(report, m_runFaithful, folderFailed ? FolderWriteProblem(report.folder) : QString());
+    if (report.outcome == ConversionOutcome::Converted) {
+        m_project = report.project;
+        m_scriptPath = report.script;
+        m_projectName = QFileInfo(report.script).completeBaseName();
+        // The panes show the project before a box says how it went.
+        m_diagnostics = report.diagnostics;
+        m_closingLines = words.buildLines;
+        showProject();
+        m_frame.setWindowTitle(LoadString(ids::kStrApplicationName) + QLatin1String(kCaptionSeparator) +
+                               QFileInfo(report.script).fileName());
+    }
+    // The report (tens of megabytes for a large script) is read while the
+    // panes are already in use; what it adds appears when it is read.
+    const int run = ++m_runNumber;
+    m_endsPending = 1;
+    const QString reportFile = ReportFileOf(m_project);
+    if (report.outcome == ConversionOutcome::Converted && !reportFile.isEmpty()) {
+        ++m_endsPending;
+        auto* watcher = new QFutureWatcher<ConversionReportInfo>(this);
+        connect(watcher, &QFutureWatcher<ConversionReportInfo>::finished, this, [this, watcher, run] {
+            watcher->deleteLater();
+            onReportRead(run, watcher->result());
+        });
+        const QString path = QDir(m_project.folder).filePath(reportFile);
+        watcher->setFuture(QtConcurrent::run([path] { return ReadConversionReport(path); }));
+    }
+    const ConversionDialogs dialogs = m_doc.GetConversionDialogs();
+    if (!words.problem.isEmpty())
+        dialogs.showMessage(m_doc.DialogParent(), words.problem, MessageKind::Problem);
+    if (!words.summary.isEmpty())
+        dialogs.showMessage(m_doc.DialogParent(), words.summary, MessageKind::Summary);
+    if (run == m_runNumber)
+        endOfRunShown();
+}
+
+void CWorkbench::onReportRead(int run, const ConversionReportInfo& report)
+{
+    if (run != m_runNumber)
+        return;
+    m_project.report = report;
+    IndexProject(m_project);
+    fillBuild();
+    fillClasses();
+    endOfRunShown();
+}
+
+void CWorkbench::endOfRunShown()
+{
+    if (--m_endsPending == 0)
+        emit conversionFinished();
+}
+
+void CWorkbench::showProject()
 {
     FillProjectFiles(m_frame.FileView()->Tree(), m_projectName, m_project.files);
-    FillClasses();
-    FillBuildList(m_frame.OutputWnd()->BuildList(), diagnostics, m_project);
+    fillClasses();
+    fillBuild();
     m_frame.OutputWnd()->Tabs().setCurrentIndex(0);
     m_selectedForm.clear();
-    m_preview->Clear();
+    m_preview->clear();
     m_preview->show();
     // The first class the Class View lists.
     const QTreeWidgetItem* classes = m_frame.ClassView()->Tree().topLevelItem(0);
     if (classes != nullptr && classes->childCount() > 0)
-        Select(classes->child(0)->data(0, kFormRole).toString(), QString());
+        select(classes->child(0)->data(0, kFormRole).toString(), QString());
 }
 
-void CWorkbench::FillClasses()
+void CWorkbench::fillBuild()
+{
+    QListWidget& build = m_frame.OutputWnd()->BuildList();
+    FillBuildList(build, m_diagnostics, m_project, m_scriptPath);
+    build.addItems(m_closingLines);
+    // The summary, last, stays in sight.
+    build.scrollToBottom();
+    QTimer::singleShot(0, &build, &QListWidget::scrollToBottom);
+}
+
+void CWorkbench::fillClasses()
 {
     if (m_project.folder.isEmpty())
         return;  // the start-up content stays until the first conversion
@@ -254,21 +266,21 @@ void CWorkbench::FillClasses()
     FillProjectClasses(m_frame.ClassView()->Tree(), m_projectName, m_project, m_frame.ClassView()->SortCommand());
     m_selecting = false;
     if (!m_selectedForm.isEmpty())
-        Select(m_selectedForm, m_preview->SelectedWidget());
+        select(m_selectedForm, m_preview->selectedWidget());
 }
 
-void CWorkbench::Select(const QString& form, const QString& widget)
+void CWorkbench::select(const QString& form, const QString& widget)
 {
-    if (m_selecting || m_project.FindForm(form) == nullptr)
+    if (m_selecting || m_project.CompleteForm(form) == nullptr)
         return;
     m_selecting = true;
-    if (form != m_selectedForm || m_preview->Form() == nullptr) {
-        m_preview->LoadForm(QDir(m_project.folder).filePath(form));
+    if (form != m_selectedForm || m_preview->form() == nullptr) {
+        m_preview->loadForm(QDir(m_project.folder).filePath(form));
         m_selectedForm = form;
     }
-    m_preview->SelectWidget(widget);
+    m_preview->selectWidget(widget);
     CViewTree& tree = m_frame.ClassView()->Tree();
-    if (QTreeWidgetItem* item = FindClassItem(tree, form, widget)) {
+    if (QTreeWidgetItem* item = FindClassItem(tree, m_project, form, widget)) {
         tree.setCurrentItem(item);
         tree.scrollToItem(item);
     }
@@ -276,36 +288,36 @@ void CWorkbench::Select(const QString& form, const QString& widget)
     m_selecting = false;
 }
 
-void CWorkbench::OnClassItem(QTreeWidgetItem* item)
+void CWorkbench::onClassItem(QTreeWidgetItem* item)
 {
     if (item == nullptr || !item->data(0, kFormRole).isValid())
         return;
-    Select(item->data(0, kFormRole).toString(), item->data(0, kWidgetRole).toString());
+    select(item->data(0, kFormRole).toString(), item->data(0, kWidgetRole).toString());
 }
 
-void CWorkbench::OnFileItem(QTreeWidgetItem* item)
+void CWorkbench::onFileItem(QTreeWidgetItem* item)
 {
     if (item != nullptr && item->data(0, kFormRole).isValid())
-        Select(item->data(0, kFormRole).toString(), QString());
+        select(item->data(0, kFormRole).toString(), QString());
 }
 
-void CWorkbench::OnBuildItem(QListWidgetItem* item)
+void CWorkbench::onBuildItem(QListWidgetItem* item)
 {
     if (item == nullptr || !item->data(kFormRole).isValid())
         return;
     m_frame.ClassView()->show();
     m_frame.ClassView()->raise();
-    Select(item->data(kFormRole).toString(), item->data(kWidgetRole).toString());
+    select(item->data(kFormRole).toString(), item->data(kWidgetRole).toString());
 }
 
 bool CWorkbench::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving stops a run at its next file rather than finishing it.
     if (watched == &m_frame && event->type() == QEvent::Close)
-        Cancel();
+        cancel();
     if (watched == &m_frame && event->type() == QEvent::DragEnter) {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (!LocalScriptOf(drag->mimeData()).isEmpty() && m_control == nullptr) {
+        if (!LocalScriptOf(drag->mimeData()).isEmpty() && !isRunning()) {
             drag->acceptProposedAction();
             return true;
         }
@@ -315,7 +327,7 @@ bool CWorkbench::eventFilter(QObject* watched, QEvent* event)
         if (!script.isEmpty()) {
             drop->acceptProposedAction();
             // The flow's dialogs open once the drop has finished.
-            QTimer::singleShot(0, this, [this, script] { OpenScript(script); });
+            QTimer::singleShot(0, this, [this, script] { openScript(script); });
             return true;
         }
     }

@@ -1,8 +1,9 @@
 // The desktop application as a workbench: File > Open in the chosen mode
 // (default or faithful) run off the GUI thread, the converted project shown
 // in the panes, the live preview of the selected dialog in the view, and
-// scripts dropped on the window. Until the first conversion the panes keep
-// their start-up content.
+// scripts dropped on the window. The application makes it and hands it the
+// frame, whose commands and panes it fills. Until the first conversion the
+// panes keep their start-up content.
 #pragma once
 
 #include <QObject>
@@ -18,10 +19,11 @@ class QListWidgetItem;
 namespace morvane {
 
 class CConversionProgress;
+class CConversionRun;
 class CDialogPreview;
 class CMainFrame;
 class CMorvaneDoc;
-struct RunControl;
+struct RunReport;
 
 class CWorkbench : public QObject {
     Q_OBJECT
@@ -30,25 +32,25 @@ public:
     ~CWorkbench() override;
 
     // File > Open: the conversion flow in the current mode.
-    void OnFileOpen();
+    void onFileOpen();
     // File > Open's flow with `scriptPath` already chosen.
-    void OpenScript(const QString& scriptPath);
+    void openScript(const QString& scriptPath);
 
-    bool IsFaithful() const;
-    void SetFaithful(bool faithful);
+    bool isFaithful() const;
+    void setFaithful(bool faithful);
 
-    bool IsRunning() const { return m_control != nullptr; }
-    // Stops the running conversion at its next file.
-    void Cancel();
+    bool isRunning() const;
+    // Stops the running conversion's writing and ends the run at once.
+    void cancel();
 
-    const ConvertedProject& Project() const { return m_project; }
-    CDialogPreview& Preview() const { return *m_preview; }
-    CConversionProgress& Progress() const { return *m_progress; }
-    QString SelectedForm() const { return m_selectedForm; }
+    const ConvertedProject& project() const { return m_project; }
+    CDialogPreview& preview() const { return *m_preview; }
+    CConversionProgress& progress() const { return *m_progress; }
+    QString selectedForm() const { return m_selectedForm; }
 
     // Shows `form` (a form file name) in the preview and `widget` (empty for
     // the dialog itself) outlined, in the Class View and in the Properties.
-    void Select(const QString& form, const QString& widget);
+    void select(const QString& form, const QString& widget);
 
 signals:
     // A run ended (converted, cancelled or failed) and the panes show it.
@@ -58,21 +60,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Run(const QString& droppedScript);
-    void ShowProject(const QStringList& diagnostics);
-    void FillClasses();
-    void OnClassItem(QTreeWidgetItem* item);
-    void OnFileItem(QTreeWidgetItem* item);
-    void OnBuildItem(QListWidgetItem* item);
+    void run(const QString& droppedScript);
+    void onRunFinished(const RunReport& report);
+    void onReportRead(int run, const ConversionReportInfo& report);
+    void endOfRunShown();
+    void showProject();
+    void fillBuild();
+    void fillClasses();
+    void onClassItem(QTreeWidgetItem* item);
+    void onFileItem(QTreeWidgetItem* item);
+    void onBuildItem(QListWidgetItem* item);
 
     CMainFrame& m_frame;
     CMorvaneDoc& m_doc;
     QSettings& m_settings;
     CDialogPreview* m_preview = nullptr;
     CConversionProgress* m_progress = nullptr;
-    RunControl* m_control = nullptr;
+    CConversionRun* m_run = nullptr;
+    bool m_runFaithful = false;
     ConvertedProject m_project;
     QString m_projectName;
+    QString m_scriptPath;
+    QStringList m_diagnostics;   // the last run's, for the Build list
+    QStringList m_closingLines;  // what the Build list says after them
+    int m_runNumber = 0;         // a report read for an older run is dropped
+    int m_endsPending = 0;       // the boxes and the report, before conversionFinished
     QString m_selectedForm;
     bool m_selecting = false;
 };

@@ -12,16 +12,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "conversion_host/input_script_dialog.h"
 #include "conversion_host/output_folder_dialog.h"
+#include "doc/morvane_doc.h"
 #include "res/command_ids.h"
 #include "res/settings_keys.h"
 #include "support/app_fixture.h"
 #include "support/modal_script.h"
 #include "support/test_support.h"
+#include "workbench/workbench.h"
 
 namespace morvane::test {
 namespace {
@@ -125,6 +128,14 @@ protected:
         });
     }
 
+    // File > Open, to the end of its run.
+    void Open()
+    {
+        QSignalSpy finished(app->Workbench(), &CWorkbench::conversionFinished);
+        Issue(ids::kFileOpen);
+        EXPECT_TRUE(finished.wait(30000));
+    }
+
     ScratchFolder inputs;
     ScratchFolder output;
     fs::path script;
@@ -138,7 +149,7 @@ TEST_F(OpenFlowTest, ConvertsAndRemembersBothChoicesForTheNextRun)
     PickScript(first);
     PickFolder(first, output.Path());
     ReadSummary(first);
-    Issue(ids::kFileOpen);
+    Open();
 
     ASSERT_TRUE(first.Finished()) << Report(first);
     EXPECT_EQ(summary, QStringLiteral("Done\n2 dialogs converted"));
@@ -147,15 +158,17 @@ TEST_F(OpenFlowTest, ConvertsAndRemembersBothChoicesForTheNextRun)
         EXPECT_TRUE(fs::exists(output.Path() / name)) << name;
     EXPECT_EQ(StoredChoice(settings::kResource), PathText(script));
     EXPECT_EQ(StoredChoice(settings::kSaveFolder), PathText(output.Path()) + QDir::separator());
-    // The document is untouched: File > Open opens no document.
-    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Morvane - Untitled"));
+    // The document is untouched: File > Open opens no document; the window
+    // names the script converted.
+    EXPECT_EQ(app->Document()->GetTitle(), QStringLiteral("Untitled"));
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Morvane - Demo.rc"));
 
     // The next run starts both dialogs at the previous choices.
     ModalScript second;
     PickScript(second);
     PickFolder(second, output.Path());
     ReadSummary(second);
-    Issue(ids::kFileOpen);
+    Open();
     ASSERT_TRUE(second.Finished()) << Report(second);
     EXPECT_EQ(inputDirectory, PathText(inputs.Path()));
     EXPECT_EQ(inputSelection, QStringLiteral("Demo.rc"));
@@ -167,7 +180,9 @@ TEST_F(OpenFlowTest, DialogsOfferTheirTitlesFilterAndPrompt)
 {
     const std::unique_ptr<QFileDialog> input = MakeInputScriptDialog(nullptr, PathText(script));
     EXPECT_EQ(input->windowTitle(), QStringLiteral("Open INPUT Resource file"));
-    EXPECT_EQ(input->nameFilters(), QStringList{QStringLiteral("Visual Studio Resource file (RC) (*.RC *.rc)")});
+    EXPECT_EQ(input->nameFilters(),
+              (QStringList{QStringLiteral("Visual Studio Resource file (RC) (*.RC *.rc *.RC2 *.rc2 *.DLG *.dlg)"),
+                           QStringLiteral("All files (*)")}));
     const auto* types = input->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(types->currentText(), QStringLiteral("Visual Studio Resource file (RC)"));
@@ -184,7 +199,7 @@ TEST_F(OpenFlowTest, CancellingTheInputDialogEndsSilently)
 {
     ModalScript steps;
     steps.Then(QStringLiteral("input dialog"), IsInputDialog, Cancel);
-    Issue(ids::kFileOpen);
+    Open();
     // Any further modal (a folder dialog, a message) would be reported.
     QTest::qWait(300);
     EXPECT_TRUE(steps.Finished()) << Report(steps);
@@ -198,7 +213,7 @@ TEST_F(OpenFlowTest, CancellingTheFolderDialogKeepsOnlyTheScript)
     PickScript(steps);
     steps.Then<COutputFolderDialog>(QStringLiteral("folder dialog"),
                                     [](COutputFolderDialog* dialog) { Cancel(dialog); });
-    Issue(ids::kFileOpen);
+    Open();
     QTest::qWait(300);
     EXPECT_TRUE(steps.Finished()) << Report(steps);
     EXPECT_TRUE(steps.Problems().isEmpty()) << Report(steps);
@@ -241,7 +256,7 @@ TEST_P(TypedMissingFolder, IsRefusedAndTheDialogStays)
         stillOpen = dialog->isVisible();
         Cancel(dialog);
     });
-    Issue(ids::kFileOpen);
+    Open();
 
     ASSERT_TRUE(steps.Finished()) << Report(steps);
     EXPECT_EQ(message, QStringLiteral("The folder you have seleced (not-there) does not exist.\n"

@@ -346,7 +346,9 @@ TEST_F(MainFrameTest, TheFileMenuShowsTheBasicCommandsUntilExpandedOrUsed)
     ASSERT_TRUE(Start());
     QMenu* file = TopMenu(frame(), "&File");
     emit file->aboutToShow();
-    EXPECT_EQ(Entries(*file), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "-", "E&xit"}));
+    // Faithful Conversion, not among the described commands, shows at once.
+    EXPECT_EQ(Entries(*file),
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Faithful Conversion", "&Save\tCtrl+S", "-", "E&xit"}));
     QAction* expander = nullptr;
     for (QAction* action : file->actions()) {
         if (IsExpander(action))

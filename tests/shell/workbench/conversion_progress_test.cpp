@@ -9,34 +9,32 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "workbench/background_conversion.h"
-
 namespace morvane::test {
 namespace {
 
-TEST(ConversionProgress, ShowsTheFilesWrittenAndCancelsTheRun)
+TEST(ConversionProgress, ShowsTheFilesWrittenAndACancelPressed)
 {
     QMainWindow window;
     QStatusBar* bar = window.statusBar();
     window.show();
     CConversionProgress progress(*bar);
-    RunControl control;
-    progress.Start(QStringLiteral("demo.rc"), control);
-    EXPECT_EQ(progress.Label().parentWidget(), bar);
-    EXPECT_TRUE(progress.Label().isVisible());
-    EXPECT_EQ(progress.Label().text(), "Converting demo.rc: 0 files written");
+    progress.start(QStringLiteral("demo.rc"));
+    EXPECT_EQ(progress.label().parentWidget(), bar);
+    EXPECT_TRUE(progress.label().isVisible());
+    EXPECT_EQ(progress.label().text(), "Converting demo.rc: 0 files written");
 
-    control.filesWritten = 3;
-    QTRY_COMPARE(progress.Label().text(), QStringLiteral("Converting demo.rc: 3 files written"));
+    progress.setFilesWritten(3);
+    EXPECT_EQ(progress.label().text(), "Converting demo.rc: 3 files written");
 
-    progress.CancelButton().click();
-    EXPECT_TRUE(control.cancelled);
-    EXPECT_EQ(progress.Label().text(), "Cancelling demo.rc...");
-    EXPECT_FALSE(progress.CancelButton().isEnabled());
+    progress.cancelButton().click();
+    EXPECT_EQ(progress.label().text(), "Cancelling demo.rc...");
+    EXPECT_FALSE(progress.cancelButton().isEnabled());
+    progress.setFilesWritten(4);
+    EXPECT_EQ(progress.label().text(), "Cancelling demo.rc...");
 
-    progress.Stop();
-    EXPECT_EQ(progress.Label().parentWidget(), nullptr);
-    EXPECT_EQ(progress.CancelButton().parentWidget(), nullptr);
+    progress.stop();
+    EXPECT_EQ(progress.label().parentWidget(), nullptr);
+    EXPECT_EQ(progress.cancelButton().parentWidget(), nullptr);
 }
 
 }  // namespace

@@ -104,8 +104,12 @@ TEST(ConvertedProject, TheReportGivesDialogsControlsAndNotes)
     WriteWholeFile(folder.Path() / "IDD_ABOUT.ui", kForm);
     WriteWholeFile(folder.Path() / "mainwindow.ui", kForm);
     WriteWholeFile(folder.Path() / "IDD_STALE.ui", kForm);
-    const ConvertedProject project =
+    ConvertedProject project =
         ReadConvertedProject(PathText(folder.Path()), {"IDD_ABOUT.ui", "mainwindow.ui", "demo_conversion.json"});
+    // The forms are listed first; the report is read apart.
+    EXPECT_FALSE(project.report.present);
+    EXPECT_EQ(ReportFileOf(project), "demo_conversion.json");
+    ReadProjectReport(project);
 
     ASSERT_TRUE(project.report.present);
     ASSERT_EQ(project.report.dialogs.size(), 1);
@@ -137,10 +141,21 @@ TEST(ConvertedProject, WithoutAReportEveryDialogFormCounts)
     WriteWholeFile(folder.Path() / "A.ui", kForm);
     WriteWholeFile(folder.Path() / "B.ui", kForm);
     WriteWholeFile(folder.Path() / "bad_conversion.json", "{ not json");
-    const ConvertedProject project =
-        ReadConvertedProject(PathText(folder.Path()), {"A.ui", "B.ui", "bad_conversion.json"});
+    ConvertedProject project = ReadConvertedProject(PathText(folder.Path()), {"A.ui", "B.ui", "bad_conversion.json"});
+    ReadProjectReport(project);
     EXPECT_FALSE(project.report.present);
     EXPECT_EQ(project.forms.size(), 2);
+
+    // Each form is read as far as its class; the rest when it is needed.
+    EXPECT_FALSE(project.forms[0].complete);
+    EXPECT_TRUE(project.forms[0].widgets.isEmpty());
+    EXPECT_FALSE(project.forms[0].className.isEmpty());
+    const FormInfo* full = project.CompleteForm("A.ui");
+    ASSERT_NE(full, nullptr);
+    EXPECT_TRUE(full->complete);
+    EXPECT_FALSE(full->widgets.isEmpty());
+    EXPECT_EQ(full->className, project.forms[1].className);
+    EXPECT_EQ(project.CompleteForm("missing.ui"), nullptr);
 }
 
 }  // namespace

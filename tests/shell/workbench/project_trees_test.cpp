@@ -80,11 +80,19 @@ TEST(ProjectTrees, ClassesListTheirWidgetsAsTheSortCommandSays)
          {"    QLabel", "      versionLabel (QLabel)", "    QPushButton", "      cancelButton (QPushButton)",
           "      okButton (QPushButton)"}},
     };
-    const ConvertedProject project = SampleProject();
+    ConvertedProject project = SampleProject();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sort);
         QTreeWidget tree;
         FillProjectClasses(tree, "demo", project, static_cast<unsigned>(c.sort));
+        // A class's widgets are listed once it is opened, and only once.
+        QTreeWidgetItem* about = tree.topLevelItem(0)->child(0);
+        EXPECT_EQ(about->childCount(), 0);
+        EXPECT_EQ(about->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+        for (int i = 0; i < 2; ++i) {
+            ListClassMembers(*about, project);
+            ListClassMembers(*tree.topLevelItem(0)->child(1), project);
+        }
         const QStringList rows = Rows(tree);
         ASSERT_GE(rows.size(), 2 + c.about.size());
         EXPECT_EQ(rows[0], "demo classes");
@@ -94,13 +102,13 @@ TEST(ProjectTrees, ClassesListTheirWidgetsAsTheSortCommandSays)
     }
     QTreeWidget tree;
     FillProjectClasses(tree, "demo", project, ids::kSortAlphabetic);
-    QTreeWidgetItem* ok = FindClassItem(tree, "IDD_ABOUT.ui", "okButton");
+    QTreeWidgetItem* ok = FindClassItem(tree, project, "IDD_ABOUT.ui", "okButton");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(0), "okButton (QPushButton)");
     EXPECT_EQ(ok->toolTip(0), "BUTTON at demo.rc:5");
-    EXPECT_EQ(FindClassItem(tree, "IDD_ABOUT.ui", "")->toolTip(0), "IDD_ABOUT at demo.rc:3");
-    EXPECT_EQ(FindClassItem(tree, "IDD_FIND.ui", "")->text(0), "FindDialog");
-    EXPECT_EQ(FindClassItem(tree, "IDD_FIND.ui", "okButton"), nullptr);
+    EXPECT_EQ(FindClassItem(tree, project, "IDD_ABOUT.ui", "")->toolTip(0), "IDD_ABOUT at demo.rc:3");
+    EXPECT_EQ(FindClassItem(tree, project, "IDD_FIND.ui", "")->text(0), "FindDialog");
+    EXPECT_EQ(FindClassItem(tree, project, "IDD_FIND.ui", "okButton"), nullptr);
 }
 
 TEST(ProjectTrees, ADiagnosticKnowsTheControlOrDialogAtItsLine)
@@ -109,7 +117,7 @@ TEST(ProjectTrees, ADiagnosticKnowsTheControlOrDialogAtItsLine)
     FillBuildList(list,
                   {"demo.rc:5:12: warning: BS_NOTIFY has no Qt counterpart", "demo.rc:3: warning: a dialog note",
                    "demo.rc:50: warning: elsewhere", "demo.rc:7: warning: no widget"},
-                  SampleProject());
+                  SampleProject(), "/src/demo.rc");
     ASSERT_EQ(list.count(), 4);
     EXPECT_EQ(list.item(0)->data(kFormRole).toString(), "IDD_ABOUT.ui");
     EXPECT_EQ(list.item(0)->data(kWidgetRole).toString(), "okButton");
@@ -118,6 +126,44 @@ TEST(ProjectTrees, ADiagnosticKnowsTheControlOrDialogAtItsLine)
     EXPECT_FALSE(list.item(2)->data(kFormRole).isValid());
     // A control that became no widget still leads to its dialog.
     EXPECT_EQ(list.item(3)->data(kFormRole).toString(), "IDD_ABOUT.ui");
+}
+
+TEST(ProjectTrees, DiagnosticsShowPathsRelativeToTheScriptAndTheWholeLineInTheirTooltip)
+{
+    ConvertedProject project = SampleProject();
+    for (ReportDialog& dialog : project.report.dialogs) {
+        dialog.where = "/src/app/" + dialog.where;
+        for (ReportControl& control : dialog.controls)
+            control.where = "/src/app/" + control.where;
+    }
+    QListWidget list;
+    const QString line = QStringLiteral("/src/app/demo.rc:5:12: warning: BS_NOTIFY has no Qt counterpart");
+    const QString header = QStringLiteral("/src/include/res.h:2: warning: elsewhere");
+    FillBuildList(list, {line, header}, project, "/src/app/demo.rc");
+    EXPECT_EQ(list.item(0)->text(), "demo.rc:5:12: warning: BS_NOTIFY has no Qt counterpart");
+    EXPECT_EQ(list.item(0)->toolTip(), line);
+    EXPECT_EQ(list.item(0)->data(kWidgetRole).toString(), "okButton");
+    EXPECT_EQ(list.item(1)->text(), header);
+}
+
+TEST(ProjectTrees, TheDefaultConversionsDiagnosticsNameTheScriptLineAndLeadToItsDialog)
+{
+    ConvertedProject project;
+    project.folder = QStringLiteral("/out");
+    project.dialogStarts = {{10, "IDD_ABOUT.ui"}, {40, "IDD_FIND.ui"}};
+    QListWidget list;
+    FillBuildList(
+        list,
+        {"Unidentified property line 12: IDC_STATIC SS_NOPREFIX", "Unknow CONTROL line 44: WS_BORDER msctls_progress32",
+         "Unidentified control line 3: X Y", "Total dialogs 2"},
+        project, "/src/app/demo.rc");
+    ASSERT_EQ(list.count(), 4);
+    EXPECT_EQ(list.item(0)->text(), "demo.rc:12: Unidentified property line 12: IDC_STATIC SS_NOPREFIX");
+    EXPECT_EQ(list.item(0)->data(kFormRole).toString(), "IDD_ABOUT.ui");
+    EXPECT_EQ(list.item(1)->data(kFormRole).toString(), "IDD_FIND.ui");
+    EXPECT_FALSE(list.item(2)->data(kFormRole).isValid());  // before any dialog
+    EXPECT_EQ(list.item(3)->text(), "Total dialogs 2");
+    EXPECT_FALSE(list.item(3)->data(kFormRole).isValid());
 }
 
 // "Group/Name" = "value" for every row.

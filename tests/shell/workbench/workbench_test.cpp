@@ -93,7 +93,7 @@ protected:
     }
 
     CMainFrame& frame() { return *app->MainFrame(); }
-    CWorkbench& bench() { return frame().Workbench(); }
+    CWorkbench& bench() { return *app->Workbench(); }
     QTreeWidget& classTree() { return frame().ClassView()->Tree(); }
     QTreeWidget& fileTree() { return frame().FileView()->Tree(); }
     QListWidget& buildList() { return frame().OutputWnd()->BuildList(); }
@@ -123,11 +123,14 @@ protected:
         });
     }
 
+    // File > Open, to the end of the run: the window is live meanwhile.
     void Convert()
     {
         ModalScript steps;
         ScriptSteps(steps, true);
+        QSignalSpy finished(&bench(), &CWorkbench::conversionFinished);
         Issue(ids::kFileOpen);
+        ASSERT_TRUE(finished.wait(60000));
         ASSERT_TRUE(steps.Finished()) << steps.Problems().join(QLatin1Char('\n')).toStdString();
     }
 
@@ -140,7 +143,7 @@ TEST_F(WorkbenchTest, ThePanesKeepTheirStartUpContentUntilTheFirstConversion)
     EXPECT_EQ(classTree().topLevelItem(0)->text(0), "FakeApp classes");
     EXPECT_EQ(fileTree().topLevelItem(0)->text(0), "FakeApp files");
     EXPECT_EQ(buildList().count(), 3);
-    EXPECT_FALSE(bench().Preview().isVisible());
+    EXPECT_FALSE(bench().preview().isVisible());
     // Sorting the sample tree leaves it as it is.
     frame().ClassView()->Commands().Action(ids::kSortAlphabetic)->trigger();
     EXPECT_EQ(classTree().topLevelItem(0)->text(0), "FakeApp classes");
@@ -164,7 +167,7 @@ TEST_F(WorkbenchTest, TheFaithfulSwitchIsACheckableFileCommandKeptInTheSettings)
     EXPECT_FALSE(command->isChecked());
     Issue(ids::kFileFaithfulConversion);
     EXPECT_TRUE(command->isChecked());
-    EXPECT_TRUE(bench().IsFaithful());
+    EXPECT_TRUE(bench().isFaithful());
     EXPECT_TRUE(
         settings::OpenSettings()->value(settings::Key(settings::kSettings, settings::kFaithfulConversion)).toBool());
 
@@ -172,7 +175,7 @@ TEST_F(WorkbenchTest, TheFaithfulSwitchIsACheckableFileCommandKeptInTheSettings)
     ASSERT_TRUE(Start());
     EXPECT_TRUE(frame().CommandAction(ids::kFileFaithfulConversion)->isChecked());
     Issue(ids::kFileFaithfulConversion);
-    EXPECT_FALSE(frame().Workbench().IsFaithful());
+    EXPECT_FALSE(app->Workbench()->isFaithful());
 }
 
 class WorkbenchModeTest : public WorkbenchTest, public ::testing::WithParamInterface<bool> {};
@@ -185,7 +188,7 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     Convert();
     ASSERT_FALSE(HasFatalFailure());
 
-    const ConvertedProject& project = bench().Project();
+    const ConvertedProject& project = bench().project();
     ASSERT_FALSE(project.forms.isEmpty());
     EXPECT_EQ(summary, QStringLiteral("Done\n%1 dialogs converted").arg(project.forms.size()));
     EXPECT_EQ(project.report.present, faithful);
@@ -216,29 +219,42 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     const FormInfo* info = project.FindForm(form);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(classTree().currentItem()->text(0), info->className);
-    EXPECT_TRUE(bench().Preview().isVisible());
-    ASSERT_NE(bench().Preview().Form(), nullptr);
-    EXPECT_EQ(bench().Preview().Form()->size(), info->size);
-    EXPECT_TRUE(bench().Preview().Form()->isVisible());
+    EXPECT_TRUE(bench().preview().isVisible());
+    ASSERT_NE(bench().preview().form(), nullptr);
+    EXPECT_EQ(bench().preview().form()->size(), info->size);
+    EXPECT_TRUE(bench().preview().form()->isVisible());
     EXPECT_TRUE(GridRows(frame().PropertiesWnd()->PropertyGrid()).contains("Name = " + info->className));
 
     // A widget chosen in the Class View is outlined and its properties shown.
+    // Forms are read in full once shown.
     const FormInfo* withWidgets = nullptr;
-    for (const FormInfo& f : project.forms) {
-        if (withWidgets == nullptr && !f.widgets.isEmpty())
-            withWidgets = &f;
+    for (qsizetype i = 0; withWidgets == nullptr && i < project.forms.size(); ++i) {
+        const QString name = project.forms[i].fileName;
+        bench().select(name, QString());
+        const FormInfo* shownForm = project.FindForm(name);
+        EXPECT_TRUE(shownForm->complete);
+        if (!shownForm->widgets.isEmpty())
+            withWidgets = shownForm;
     }
     ASSERT_NE(withWidgets, nullptr);
+    ConvertedProject lookup = project;
     const FormWidget& widget = withWidgets->widgets.last();
-    QTreeWidgetItem* item = FindClassItem(classTree(), withWidgets->fileName, widget.name);
+    QTreeWidgetItem* item = FindClassItem(classTree(), lookup, withWidgets->fileName, widget.name);
     ASSERT_NE(item, nullptr);
     classTree().setCurrentItem(item);
-    EXPECT_EQ(bench().SelectedForm(), withWidgets->fileName);
-    EXPECT_EQ(bench().Preview().SelectedWidget(), widget.name);
-    EXPECT_EQ(bench().Preview().OutlineRect(), widget.rect);
+    EXPECT_EQ(bench().selectedForm(), withWidgets->fileName);
+    EXPECT_EQ(bench().preview().selectedWidget(), widget.name);
+    EXPECT_EQ(bench().preview().outlineRect(), widget.rect);
     const QStringList rows = GridRows(frame().PropertiesWnd()->PropertyGrid());
     EXPECT_TRUE(rows.contains("Name = " + widget.name)) << rows.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(rows.contains("Qt class = " + widget.qtClass));
+    // What the conversion made is shown, not edited.
+    const QAbstractItemModel& grid = frame().PropertiesWnd()->PropertyGrid().Model();
+    for (int group = 0; group < grid.rowCount(); ++group) {
+        const QModelIndex parent = grid.index(group, 0);
+        for (int row = 0; row < grid.rowCount(parent); ++row)
+            EXPECT_FALSE(grid.flags(grid.index(row, 1, parent)) & Qt::ItemIsEditable) << row;
+    }
     // The report adds where the control came from.
     const QString windowsClass = QStringLiteral("Windows class = ");
     const bool fromReport = std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
@@ -248,7 +264,7 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
 
     // Clicking a widget in the preview selects it in the Class View.
     const FormWidget& first = withWidgets->widgets.first();
-    QWidget* shown = bench().Preview().Form()->findChild<QWidget*>(first.name);
+    QWidget* shown = bench().preview().form()->findChild<QWidget*>(first.name);
     ASSERT_NE(shown, nullptr);
     QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_NE(classTree().currentItem(), nullptr);
@@ -256,17 +272,24 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
 
     // Another sort lists the widgets again, here without the type folders;
     // the selection stays.
-    QTreeWidgetItem* grouped = FindClassItem(classTree(), withWidgets->fileName, first.name);
+    QTreeWidgetItem* grouped = FindClassItem(classTree(), lookup, withWidgets->fileName, first.name);
     ASSERT_NE(grouped, nullptr);
     EXPECT_FALSE(grouped->parent()->data(0, kFormRole).isValid());
     frame().ClassView()->Commands().Action(ids::kSortAlphabetic)->trigger();
-    QTreeWidgetItem* listed = FindClassItem(classTree(), withWidgets->fileName, first.name);
+    QTreeWidgetItem* listed = FindClassItem(classTree(), lookup, withWidgets->fileName, first.name);
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->parent()->data(0, kFormRole).toString(), withWidgets->fileName);
     EXPECT_EQ(classTree().currentItem(), listed);
 
-    // Build tab: the diagnostics, then the summary.
+    // Build tab: the diagnostics, then the summary, in sight.
     EXPECT_EQ(frame().OutputWnd()->Tabs().currentIndex(), 0);
+    if (buildList().isVisible()) {
+        QTRY_VERIFY(buildList().visualItemRect(buildList().item(buildList().count() - 1)).bottom() <=
+                    buildList().viewport()->height());
+    }
+    // The window names the script.
+    EXPECT_TRUE(frame().windowTitle().endsWith(QString::fromLatin1(kScriptName)))
+        << frame().windowTitle().toStdString();
     ASSERT_GE(buildList().count(), 2);
     EXPECT_EQ(buildList().item(buildList().count() - 1)->text(),
               QStringLiteral("%1 dialogs converted").arg(project.forms.size()));
@@ -278,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(BothModes, WorkbenchModeTest, ::testing::Values(false, 
                              return std::string(mode.param ? "Faithful" : "Default");
                          });
 
-TEST_F(WorkbenchTest, ADoubleClickedDiagnosticSelectsItsDialogAndControl)
+TEST_F(WorkbenchTest, ReturnOrADoubleClickOnADiagnosticSelectsItsDialogAndControl)
 {
     Issue(ids::kFileFaithfulConversion);
     Convert();
@@ -296,11 +319,33 @@ TEST_F(WorkbenchTest, ADoubleClickedDiagnosticSelectsItsDialogAndControl)
     ASSERT_NE(linked, nullptr) << "no diagnostic names a control";
     const QString form = linked->data(kFormRole).toString();
     const QString widget = linked->data(kWidgetRole).toString();
-    emit buildList().itemDoubleClicked(linked);
-    EXPECT_EQ(bench().SelectedForm(), form);
-    EXPECT_EQ(bench().Preview().SelectedWidget(), widget);
+    // Paths are shown relative to the script's folder, in full in the tooltip.
+    EXPECT_TRUE(linked->text().startsWith(QString::fromLatin1(kScriptName) + QLatin1Char(':')))
+        << linked->text().toStdString();
+    EXPECT_TRUE(linked->toolTip().startsWith(CorpusScript() + QLatin1Char(':')));
+
+    frame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame()));
+    frame().OutputWnd()->show();
+    bench().select(form, QString());
+    ASSERT_EQ(bench().preview().selectedWidget(), "");
+    buildList().setCurrentItem(linked);
+    buildList().setFocus();
+    QTest::keyClick(&buildList(), Qt::Key_Return);
+    EXPECT_EQ(bench().selectedForm(), form);
+    EXPECT_EQ(bench().preview().selectedWidget(), widget);
     ASSERT_NE(classTree().currentItem(), nullptr);
     EXPECT_EQ(classTree().currentItem()->data(0, kWidgetRole).toString(), widget);
+
+    // A double-click does the same, from another selection.
+    bench().select(form, QString());
+    EXPECT_EQ(bench().preview().selectedWidget(), "");
+    buildList().scrollToItem(linked);
+    const QPoint at = buildList().visualItemRect(linked).center();
+    ASSERT_TRUE(buildList().viewport()->rect().contains(at)) << at.x() << "," << at.y();
+    QTest::mouseClick(buildList().viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(buildList().viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(bench().preview().selectedWidget(), widget);
 }
 
 TEST_F(WorkbenchTest, DroppingAScriptStartsFileOpenWithThatScript)
@@ -329,22 +374,6 @@ TEST_F(WorkbenchTest, DroppingAScriptStartsFileOpenWithThatScript)
     refused.setAccepted(false);
     QCoreApplication::sendEvent(&frame(), &refused);
     EXPECT_FALSE(refused.isAccepted());
-}
-
-TEST_F(WorkbenchTest, ACancelledRunSaysWhatItDidNotWrite)
-{
-    // Cancelled as soon as the run starts: no file is written.
-    QTimer cancelSoon;
-    QObject::connect(&cancelSoon, &QTimer::timeout, [this] {
-        if (bench().IsRunning())
-            bench().Progress().CancelButton().click();
-    });
-    cancelSoon.start(0);
-    Convert();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(summary.contains(QStringLiteral("Cancelled: "))) << summary.toStdString();
-    EXPECT_TRUE(std::filesystem::is_empty(output.Path()));
-    EXPECT_TRUE(bench().Project().files.isEmpty());
 }
 
 }  // namespace

@@ -99,6 +99,16 @@ void CPersonalizedMenus::attach(QMenu* menu)
     expander->setDefaultWidget(button);
     menu->addAction(expander);
     menu->installEventFilter(this);
+    // The pointer resting on the expander for the delay expands the menu too.
+    auto* rest = new QTimer(button);
+    rest->setObjectName(QStringLiteral("expanderRest"));
+    rest->setSingleShot(true);
+    rest->setInterval(kFullMenuDelayMilliseconds);
+    connect(rest, &QTimer::timeout, this, [this, menu] {
+        if (m_fullAfterDelay && menu->isVisible())
+            expand(menu);
+    });
+    button->installEventFilter(this);
 
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         apply(menu);
@@ -184,6 +194,14 @@ void CPersonalizedMenus::menuClosed()
 
 bool CPersonalizedMenus::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        if (auto* rest = watched->findChild<QTimer*>(QStringLiteral("expanderRest"), Qt::FindDirectChildrenOnly)) {
+            if (event->type() == QEvent::Enter)
+                rest->start();
+            else
+                rest->stop();
+        }
+    }
     // A menu being destroyed is a QMenu no longer, yet still sends events.
     auto* menu = qobject_cast<QMenu*>(watched);
     if (menu == nullptr)

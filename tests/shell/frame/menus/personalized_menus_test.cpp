@@ -2,6 +2,7 @@
 // expander, the options and what is kept.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSettings>
@@ -87,6 +88,34 @@ TEST_F(PersonalizedMenusTest, ExpandingShowsEverythingUntilTheMenusClose)
     EXPECT_FALSE(menus.isExpanded());
     emit menu.aboutToShow();
     EXPECT_EQ(Shown(menu), (QStringList{"Basic", "-", "Last", ">>"}));
+}
+
+TEST_F(PersonalizedMenusTest, ThePointerRestingOnTheExpanderForTheDelayExpands)
+{
+    // Away from the pointer: the delay after opening does not apply.
+    const QPoint kAwayFromThePointer = QCursor::pos() + QPoint(300, 300);
+    emit menu.aboutToShow();
+    menu.popup(kAwayFromThePointer);
+    auto* expander = menu.findChild<QWidget*>("menuExpander");
+    ASSERT_NE(expander, nullptr);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(expander, &enter);
+    QTest::qWait(kFullMenuDelayMilliseconds / 2);
+    EXPECT_FALSE(menus.isExpanded());
+    QTRY_VERIFY_WITH_TIMEOUT(menus.isExpanded(), kFullMenuDelayMilliseconds);
+    EXPECT_EQ(Shown(menu).first(), "Rare");
+    menu.close();
+    QCoreApplication::processEvents();
+
+    // Leaving before the delay is over expands nothing.
+    emit menu.aboutToShow();
+    menu.popup(kAwayFromThePointer);
+    QCoreApplication::sendEvent(expander, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(expander, &leave);
+    QTest::qWait(kFullMenuDelayMilliseconds + 200);
+    EXPECT_FALSE(menus.isExpanded());
+    menu.close();
 }
 
 TEST_F(PersonalizedMenusTest, CtrlDownAndTheExpanderExpand)

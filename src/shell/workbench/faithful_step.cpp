@@ -16,9 +16,9 @@ ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, std::stri
     rc::DiskSourceFiles files;
     const FaithfulConversion result = ConvertScriptFaithfully(request, scriptBytes, files, folder);
     if (result.outcome == FaithfulOutcome::NotAScript) {
-        sink.ShowMessage(request.scriptPath + " is not a resource script" +
-                             (result.firstError.empty() ? std::string() : "\n" + result.firstError),
-                         MessageKind::Problem);
+        // Nothing was written; the run's closing words name the first error.
+        if (!result.firstError.empty())
+            sink.SendDiagnostic(result.firstError + "\n");
         return {};
     }
     for (const FaithfulDiagnostic& diagnostic : result.diagnostics)

@@ -244,7 +244,11 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     classTree().setCurrentItem(item);
     EXPECT_EQ(bench().selectedForm(), withWidgets->fileName);
     EXPECT_EQ(bench().preview().selectedWidget(), widget.name);
-    EXPECT_EQ(bench().preview().outlineRect(), widget.rect);
+    // A laid-out form gives no rectangle: the outline is where its layout put the widget.
+    const QWidget* live = bench().preview().form()->findChild<QWidget*>(widget.name);
+    ASSERT_NE(live, nullptr);
+    const QRect placed(live->mapTo(bench().preview().form(), QPoint(0, 0)), live->size());
+    EXPECT_EQ(bench().preview().outlineRect(), widget.rect.isValid() ? widget.rect : placed);
     const QStringList rows = GridRows(frame().PropertiesWnd()->PropertyGrid());
     EXPECT_TRUE(rows.contains("Name = " + widget.name)) << rows.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(rows.contains("Qt class = " + widget.qtClass));

@@ -10,12 +10,13 @@ constexpr std::string_view kHelpText =
     "Usage: morvane-convert [--quiet] INPUT.rc OUTPUT_DIR\n"
     "       morvane-convert --faithful [-I DIR]... [-D NAME[=VALUE]]... [-U NAME]...\n"
     "                       [--code-page N] [--language LANG] [--menu NAME]\n"
-    "                       [--name NAME] INPUT.rc OUTPUT_DIR\n"
+    "                       [--name NAME] INPUT.rc... OUTPUT_DIR\n"
     "       morvane-convert --dump-records [-I DIR]... [-D ...] [-U ...] [--code-page N] INPUT.rc\n"
     "Converts the dialogs of a Windows resource script into a Qt Widgets project.\n"
     "\n"
     "  INPUT.rc     the resource script to read (UTF-16, UTF-8 or Windows-1252)\n"
     "  OUTPUT_DIR   the folder the project is written into; created when missing\n"
+    "               (with --faithful, several scripts make one project)\n"
     "\n"
     "Options:\n"
     "  --quiet      do not print the diagnostics of the reader and the writers\n"
@@ -210,21 +211,22 @@ CliRequest ParseArguments(const std::vector<std::string>& arguments)
             return Refused(positional.empty() ? "missing INPUT.rc" : "unexpected argument '" + positional[1] + "'");
         }
         request.action = CliAction::Convert;
-        request.inputPath = positional[0];
+        request.inputPaths = {positional[0]};
         return request;
     }
     if (positional.size() < 2) {
         return Refused(positional.empty() ? "missing INPUT.rc and OUTPUT_DIR" : "missing OUTPUT_DIR");
     }
-    if (positional.size() > 2) {
+    if (positional.size() > 2 && !request.faithful) {
         return Refused("unexpected argument '" + positional[2] + "'");
     }
-    if (positional[1].empty()) {
+    if (positional.back().empty()) {
         return Refused("OUTPUT_DIR is empty");
     }
     request.action = CliAction::Convert;
-    request.inputPath = positional[0];
-    request.outputDir = positional[1];
+    request.outputDir = positional.back();
+    positional.pop_back();
+    request.inputPaths = std::move(positional);
     return request;
 }
 

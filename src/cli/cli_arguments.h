@@ -29,7 +29,7 @@ struct CliRequest {
     std::string language;                  // --language LANG, as given
     std::string menuName;                  // --menu NAME: the main window's menu
     std::string projectName;               // --name NAME; empty: after the input file
-    std::string inputPath;                 // UTF-8
+    std::vector<std::string> inputPaths;   // UTF-8; several only with --faithful, into one project
     std::string outputDir;                 // UTF-8, as given
     std::string error;                     // what is wrong, for UsageError
 };

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli_host.h"
 #include "exit_status.h"
@@ -21,21 +23,21 @@ void Print(std::FILE* stream, std::string_view text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-std::optional<std::string> ReadScriptBytes(const CliRequest& request, rc::SourceFiles& files)
+std::optional<std::string> ReadScriptBytes(const std::string& path, rc::SourceFiles& files)
 {
-    std::optional<std::string> bytes = files.Read(request.inputPath);
+    std::optional<std::string> bytes = files.Read(path);
     if (!bytes) {
-        Print(stderr, "morvane-convert: cannot read '" + request.inputPath + "'\n");
+        Print(stderr, "morvane-convert: cannot read '" + path + "'\n");
     }
     return bytes;
 }
 
-// The request as the command line fills it: the script's folder first for
-// headers, then the -I folders.
+// The request as the command line fills it: each script's folder first for
+// its headers, then the -I folders.
 FaithfulRequest FaithfulRequestOf(const CliRequest& request, std::optional<rc::LanguageId> language)
 {
-    FaithfulRequest faithful = FaithfulRequestFor(request.inputPath, request.projectName);
-    faithful.includeDirs.insert(faithful.includeDirs.end(), request.includeDirs.begin(), request.includeDirs.end());
+    FaithfulRequest faithful = FaithfulRequestFor(request.inputPaths, request.projectName);
+    faithful.includeDirs = request.includeDirs;
     faithful.defines = request.defines;
     faithful.undefines = request.undefines;
     faithful.codePage = request.codePage;
@@ -44,17 +46,28 @@ FaithfulRequest FaithfulRequestOf(const CliRequest& request, std::optional<rc::L
     return faithful;
 }
 
+// "'a.rc' is" or "'a.rc', 'b.rc' are", for the sentences about the inputs.
+std::string InputsAre(const std::vector<std::string>& paths, std::string_view one, std::string_view several)
+{
+    std::string text;
+    for (const std::string& path : paths) {
+        text += (text.empty() ? "'" : ", '") + path + "'";
+    }
+    return text + std::string(paths.size() == 1 ? one : several);
+}
+
 }  // namespace
 
 int RunRecordsDump(const CliRequest& request)
 {
     rc::DiskSourceFiles files;
-    const std::optional<std::string> bytes = ReadScriptBytes(request, files);
+    const std::string& path = request.inputPaths.front();
+    const std::optional<std::string> bytes = ReadScriptBytes(path, files);
     if (!bytes) {
         return kExitUsageOrInput;
     }
-    const rc::ScriptRecords records = rc::ReadScriptRecords(
-        request.inputPath, *bytes, FrontEndOptionsOf(FaithfulRequestOf(request, std::nullopt)), files);
+    const rc::ScriptRecords records =
+        rc::ReadScriptRecords(path, *bytes, FrontEndOptionsOf(FaithfulRequestOf(request, std::nullopt), path), files);
     if (!request.quiet) {
         for (const rc::Diagnostic& diagnostic : records.diagnostics) {
             Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
@@ -77,28 +90,36 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
         }
     }
     rc::DiskSourceFiles files;
-    const std::optional<std::string> bytes = ReadScriptBytes(request, files);
-    if (!bytes) {
-        return kExitUsageOrInput;
+    std::vector<std::string> scripts;
+    for (const std::string& path : request.inputPaths) {
+        std::optional<std::string> bytes = ReadScriptBytes(path, files);
+        if (!bytes) {
+            return kExitUsageOrInput;
+        }
+        scripts.push_back(std::move(*bytes));
     }
 
     DiskFolder output("", outputFolder);
     const FaithfulConversion result =
-        ConvertScriptFaithfully(FaithfulRequestOf(request, language), *bytes, files, output);
+        ConvertScriptFaithfully(FaithfulRequestOf(request, language),
+                                std::vector<std::string_view>(scripts.begin(), scripts.end()), files, output);
     if (result.outcome == FaithfulOutcome::NotAScript) {
-        Print(stderr, "morvane-convert: '" + request.inputPath + "' is not a resource script" +
+        Print(stderr, "morvane-convert: " +
+                          InputsAre(request.inputPaths, " is not a resource script", " are not resource scripts") +
                           (result.firstError.empty() ? std::string(": no resource in it could be read")
                                                      : ":\n" + result.firstError) +
                           "\n");
         return kExitUsageOrInput;
     }
-    CliHost host(request.inputPath, outputFolder, request.quiet);
+    CliHost host(request.inputPaths.front(), outputFolder, request.quiet);
     for (const FaithfulDiagnostic& diagnostic : result.diagnostics) {
         host.SendDiagnostic(diagnostic.text + "\n");
     }
     if (result.outcome == FaithfulOutcome::NoDialogs) {
-        Print(stderr, "morvane-convert: '" + request.inputPath +
-                          "' has no DIALOG or DIALOGEX; only its other resources were converted\n");
+        Print(stderr, "morvane-convert: " +
+                          InputsAre(request.inputPaths, " has no DIALOG or DIALOGEX; only its other resources",
+                                    " have no DIALOG or DIALOGEX; only their other resources") +
+                          " were converted\n");
     }
     for (const std::string& failed : result.unwrittenFiles) {
         Print(stderr, "Unable to open output file " + failed + "\n");

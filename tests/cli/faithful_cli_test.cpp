@@ -170,11 +170,44 @@ TEST_F(FaithfulCliTest, NoDialogIsSaidAndAnErrorGivesStatusOne)
 
 TEST_F(FaithfulCliTest, AMissingScriptStopsBeforeWriting)
 {
-    const ProgramRun run = Run({"--faithful", "missing.rc", "out"});
+    for (const std::vector<std::string>& inputs : {std::vector<std::string>{"missing.rc"}, {"app.rc", "missing.rc"}}) {
+        std::vector<std::string> arguments = {"--faithful"};
+        arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+        arguments.push_back("out");
+        const ProgramRun run = Run(arguments);
 
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("missing.rc"), std::string::npos);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("cannot read 'missing.rc'"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(work.Path() / "out" / "app.pro"));
+    }
+}
+
+// Two scripts, each with the headers of its own folder, make one project
+// named after the first; the second's IDD_ABOUT gets a form of its own, and
+// its diagnostics name it.
+TEST_F(FaithfulCliTest, SeveralScriptsMakeOneProject)
+{
+    fs::create_directory(work.Path() / "tools");
+    WriteWholeFile(work.Path() / "tools" / "tools.rc",
+                   "#include \"resource.h\"\n"
+                   "IDD_ABOUT DIALOG 0, 0, 90, 40\nCAPTION \"Tools\"\nBEGIN\n"
+                   "    CONTROL \"\", IDC_GAUGE, \"Gauge32\", WS_TABSTOP, 5, 5, 50, 20\nEND\n");
+    WriteWholeFile(work.Path() / "tools" / "resource.h", "#define IDC_GAUGE 2001\n");
+
+    const ProgramRun run = Run({"--faithful", "-I", "inc", "app.rc", "tools/tools.rc", "out"});
+
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "Done\n2 dialogs converted\n");
+    EXPECT_NE(run.err.find("app.rc:8:5: warning: window class \"MyClass\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("tools/tools.rc:2:1: warning: dialog IDD_ABOUT is also in app.rc:3; this one is "
+                           "converted as IDD_ABOUT_2"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("tools/tools.rc:5:5: warning: window class \"Gauge32\""), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(work.Path() / "out" / "app.pro"));
+    EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
+    EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT_2.ui").find("name=\"IDC_GAUGE\""), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "rc/expression.h"
 #include "rc/windows_headers.h"
@@ -49,17 +50,23 @@ std::string StemOf(std::string_view scriptPath)
 
 FaithfulRequest FaithfulRequestFor(std::string_view scriptPath, std::string_view projectName)
 {
+    return FaithfulRequestFor(std::vector<std::string>{std::string(scriptPath)}, projectName);
+}
+
+FaithfulRequest FaithfulRequestFor(std::vector<std::string> scripts, std::string_view projectName)
+{
     FaithfulRequest request;
-    request.scriptPath = std::string(scriptPath);
-    request.projectName = ProjectIdentifier(projectName.empty() ? StemOf(scriptPath) : projectName);
-    request.includeDirs = {ScriptFolderOf(scriptPath)};
+    const std::string first = scripts.empty() ? std::string() : scripts.front();
+    request.scripts = std::move(scripts);
+    request.projectName = ProjectIdentifier(projectName.empty() ? StemOf(first) : projectName);
     return request;
 }
 
-rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request)
+rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request, std::string_view scriptPath)
 {
     rc::FrontEndOptions options;
-    options.includeDirs = request.includeDirs;
+    options.includeDirs = {ScriptFolderOf(scriptPath)};
+    options.includeDirs.insert(options.includeDirs.end(), request.includeDirs.begin(), request.includeDirs.end());
     options.defines = request.defines;
     options.undefines = request.undefines;
     options.codePage = request.codePage;

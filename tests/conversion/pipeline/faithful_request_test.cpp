@@ -10,13 +10,18 @@ namespace {
 
 TEST(FaithfulRequestTest, NamedAfterTheScriptWithItsFolderSearchedFirst)
 {
-    const FaithfulRequest request = FaithfulRequestFor("/src/app/My App-1.rc");
-    EXPECT_EQ(request.scriptPath, "/src/app/My App-1.rc");
+    FaithfulRequest request = FaithfulRequestFor("/src/app/My App-1.rc");
+    EXPECT_EQ(request.scripts, std::vector<std::string>{"/src/app/My App-1.rc"});
     EXPECT_EQ(request.projectName, "My_App_1");
-    EXPECT_EQ(request.includeDirs, (std::vector<std::string>{"/src/app"}));
-    EXPECT_EQ(FrontEndOptionsOf(request).includeDirs, request.includeDirs);
+    request.includeDirs = {"/inc"};
+    EXPECT_EQ(FrontEndOptionsOf(request, "/src/app/My App-1.rc").includeDirs,
+              (std::vector<std::string>{"/src/app", "/inc"}));
 
     EXPECT_EQ(FaithfulRequestFor("/src/fceux/res.rc", "fceux").projectName, "fceux");
+    // Several scripts: named after the first; each searches its own folder first.
+    const FaithfulRequest two = FaithfulRequestFor(std::vector<std::string>{"/x/main.rc", "/y/more.rc"});
+    EXPECT_EQ(two.projectName, "main");
+    EXPECT_EQ(FrontEndOptionsOf(two, "/y/more.rc").includeDirs, std::vector<std::string>{"/y"});
 }
 
 TEST(FaithfulRequestTest, ProjectNamesAreIdentifiers)

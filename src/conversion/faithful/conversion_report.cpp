@@ -216,7 +216,9 @@ void ConversionReport::AddNote(const rc::Diagnostic& diagnostic)
     anyNote_ = true;
     AppendWhere(diagnostic.where);
     text_ += ", \"severity\": ";
-    text_ += diagnostic.severity == rc::Severity::Error ? "\"error\"" : "\"warning\"";
+    text_ += diagnostic.severity == rc::Severity::Error  ? "\"error\""
+             : diagnostic.severity == rc::Severity::Note ? "\"note\""
+                                                         : "\"warning\"";
     text_ += ", \"message\": ";
     AppendJson(text_, diagnostic.message);
     text_ += '}';

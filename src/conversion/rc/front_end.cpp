@@ -25,7 +25,9 @@ std::string FormatDiagnostic(const ScriptRecords& records, const Diagnostic& dia
     if (where.column != 0) {
         text += ':' + std::to_string(where.column);
     }
-    text += diagnostic.severity == Severity::Error ? ": error: " : ": warning: ";
+    text += diagnostic.severity == Severity::Error  ? ": error: "
+            : diagnostic.severity == Severity::Note ? ": note: "
+                                                    : ": warning: ";
     text += diagnostic.message;
     return text;
 }

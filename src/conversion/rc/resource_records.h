@@ -17,7 +17,8 @@ struct SourceLocation {
     std::uint32_t column = 0;  // 1-based; 0 when not known
 };
 
-enum class Severity { Warning, Error };
+// A note tells what was done in the script's favour; nothing is lost with it.
+enum class Severity { Warning, Error, Note };
 
 struct Diagnostic {
     Severity severity = Severity::Warning;
@@ -188,7 +189,8 @@ struct DialogInit {
 };
 
 struct ScriptRecords {
-    std::vector<std::string> files;  // files[0] is the script; then each file read, in order
+    std::vector<std::string> files;     // files[0] is the script; then each file read, in order
+    std::vector<std::string> includes;  // every #include's name as written, found or not, in order
     std::vector<Dialog> dialogs;
     std::vector<Menu> menus;
     std::vector<AcceleratorTable> accelerators;

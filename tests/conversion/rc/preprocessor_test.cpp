@@ -41,10 +41,36 @@ TEST(PreprocessorTest, AngledIncludesSearchOnlyIncludeDirs)
         test::Read("#include <x.h>\n#include <y.h>\nSTRINGTABLE { 1 X }",
                    {{"sdk/x.h", "#define X \"sdk\"\n"}, {"y.h", "#define X \"no\"\n"}}, options);
     EXPECT_EQ("1=sdk;", Strings(records));
-    EXPECT_EQ(
-        "test.rc:2:1: warning: cannot open include file 'y.h'; going on with the built-in Windows "
-        "definitions in its place\n",
-        test::Diagnostics(records));
+    EXPECT_EQ("test.rc:2:1: warning: cannot open include file 'y.h'; the names defined only there stay undefined\n",
+              test::Diagnostics(records));
+}
+
+TEST(PreprocessorTest, AMissingIncludeSaysWhatIsLost)
+{
+    // The built-in definitions stand for the Windows and MFC headers only.
+    const struct {
+        const char* include;
+        const char* diagnostics;
+    } cases[] = {
+        {"resource.h",
+         "test.rc:1:1: warning: cannot open include file 'resource.h'; the names defined only there stay "
+         "undefined\n"},
+        {"res\\otherids.h",
+         "test.rc:1:1: warning: cannot open include file 'res\\otherids.h'; the names defined only there stay "
+         "undefined\n"},
+        {"afxres.rc",
+         "test.rc:1:1: warning: cannot open include file 'afxres.rc'; the resources it holds are left out\n"},
+        {"res\\app.rc2",
+         "test.rc:1:1: warning: cannot open include file 'res\\app.rc2'; the resources it holds are left out\n"},
+        {"afxres.h", ""},
+        {"WinUser.h", ""},
+    };
+    for (const auto& c : cases) {
+        const ScriptRecords records =
+            test::Read(std::string("#include \"") + c.include + "\"\nSTRINGTABLE { IDOK \"y\" }");
+        EXPECT_EQ(c.diagnostics, test::Diagnostics(records)) << c.include;
+        EXPECT_EQ("1=y;", Strings(records)) << c.include;
+    }
 }
 
 TEST(PreprocessorTest, WindowsHeadersStandInSilentlyAndHeadersOnDiskWin)

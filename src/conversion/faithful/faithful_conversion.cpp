@@ -308,8 +308,7 @@ FaithfulResult ConvertFaithfully(const rc::ScriptRecords& records, const Faithfu
         write(entry.classFileStem + ".h", WriteClassHeader(form));
         const auto foundMenu = menuOf.find(NameKey(dialog.name));
         const appres::DialogMenu* menu = foundMenu == menuOf.end() ? nullptr : foundMenu->second;
-        write(entry.classFileStem + ".cpp",
-              menu != nullptr ? WriteClassSource(form, menu->include, menu->setup) : WriteClassSource(form, {}, {}));
+        write(entry.classFileStem + ".cpp", WriteClassSource(form, menu));
         for (const CustomWidget& custom : form.customWidgets) {
             const bool known = std::any_of(customHeaders.begin(), customHeaders.end(),
                                            [&](const auto& h) { return h.first.className == custom.className; });

@@ -73,6 +73,26 @@ TEST(PreprocessorTest, AMissingIncludeSaysWhatIsLost)
     }
 }
 
+TEST(PreprocessorTest, MfcsStandardIdsAreBuiltIn)
+{
+    const struct {
+        const char* name;
+        std::uint32_t value;
+    } ids[] = {
+        {"ID_APPLY_NOW", 0x3021},          {"ID_WIZBACK", 0x3023},          {"ID_WIZNEXT", 0x3024},
+        {"ID_WIZFINISH", 0x3025},          {"AFX_IDC_TAB_CONTROL", 0x3020}, {"ID_FILE_OPEN", 0xE101},
+        {"ID_EDIT_UNDO", 0xE12B},          {"ID_APP_EXIT", 0xE141},         {"AFX_IDW_DOCKBAR_TOP", 0xE81B},
+        {"AFX_IDW_DOCKBAR_FLOAT", 0xE81F}, {"AFX_IDW_SIZE_BOX", 0xEA20},    {"AFX_IDW_PANE_SAVE", 0xEA21},
+    };
+    for (const auto& id : ids) {
+        const ScriptRecords records =
+            test::Read(std::string("#include \"afxres.h\"\nSTRINGTABLE { ") + id.name + " \"x\" }");
+        ASSERT_EQ(1u, records.strings.size()) << id.name;
+        EXPECT_EQ(id.value, records.strings[0].id) << id.name;
+        EXPECT_TRUE(records.diagnostics.empty()) << test::Diagnostics(records);
+    }
+}
+
 TEST(PreprocessorTest, WindowsHeadersStandInSilentlyAndHeadersOnDiskWin)
 {
     const ScriptRecords builtIn = test::Read("#include <windows.h>\nSTRINGTABLE { WS_CHILD \"x\" IDOK \"y\" }");

@@ -1,7 +1,9 @@
 #include "appres/application_parts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "appres/actions_source.h"
 #include "appres/command_actions.h"
@@ -229,7 +231,28 @@ ActionModel BuildActions(const ChosenResources& chosen, const ApplicationParts& 
 {
     ActionSources sources;
     sources.menus = chosen.menus;
-    sources.accelerators = chosen.accelerators;
+    // An accelerator table belongs to the dialog whose menu or own name it
+    // shares, else to the main window.
+    std::set<const rc::AcceleratorTable*> dialogTables;
+    for (const DialogMenu& menu : parts.dialogMenus) {
+        if (menu.menuName == chosen.mainMenuName) {
+            continue;
+        }
+        DialogKeySources dialog{menu.menuName, {}};
+        for (const rc::AcceleratorTable* table : chosen.accelerators) {
+            const std::string name = ResourceName(table->name);
+            if (name == menu.menuName || SameResourceName(table->name, menu.dialog)) {
+                dialog.accelerators.push_back(table);
+                dialogTables.insert(table);
+            }
+        }
+        sources.dialogs.push_back(std::move(dialog));
+    }
+    for (const rc::AcceleratorTable* table : chosen.accelerators) {
+        if (dialogTables.count(table) == 0) {
+            sources.accelerators.push_back(table);
+        }
+    }
     // "prompt\ntip" strings by command id are MFC's.
     if (chosen.conventions.mfc) {
         for (const TableString& entry : chosen.strings) {
@@ -345,6 +368,18 @@ MainSetup MainSetupOf(const ApplicationVersion& version, const ApplicationParts&
     return setup;
 }
 
+// A key a list uses for itself: Return opens the item chosen, the others move
+// in it (letters and digits find an item by its first characters).
+bool IsListKey(const std::string& key)
+{
+    static const char* const kListKeys[] = {"Return", "Enter", "Up", "Down", "Home", "End", "PgUp", "PgDown", "Space"};
+    const std::string bare = key.rfind("Shift+", 0) == 0 ? key.substr(6) : key;
+    if (bare.size() == 1) {
+        return true;
+    }
+    return std::find(std::begin(kListKeys), std::end(kListKeys), bare) != std::end(kListKeys);
+}
+
 // In MFC the main menu's id names the document string too.
 std::optional<WindowTitle> MainFrameTitle(const ChosenResources& chosen)
 {
@@ -370,6 +405,10 @@ WindowSetup WindowSetupOf(const ChosenResources& chosen, const ActionModel& mode
         setup.toolbarName = model.toolbars.empty() ? std::string() : model.toolbars.front().name;
     }
     setup.title = MainFrameTitle(chosen);
+    for (const CommandAction& action : model.actions) {
+        setup.listKeepsKeys = setup.listKeepsKeys || std::any_of(action.shortcuts.begin(), action.shortcuts.end(),
+                                                                 [](const std::string& key) { return IsListKey(key); });
+    }
     return setup;
 }
 
@@ -388,6 +427,9 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
     CopiedResources copies = CopyResourceFiles(records, chosen.fileResources, folders, files, parts.diagnostics);
     parts.pictures = std::move(copies.pictures);
 
+    // The dialogs' menus first, as their keys are their own; reported after the actions.
+    std::vector<rc::Diagnostic> menuDiagnostics;
+    parts.dialogMenus = DialogMenus(chosen, menuDiagnostics);
     const ActionModel model = BuildActions(chosen, parts, parts.diagnostics);
     const WindowSetup window = WindowSetupOf(chosen, model);
     if (window.actions) {
@@ -399,7 +441,7 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
     }
     AddResourceFiles(parts, std::move(copies.files), project);
 
-    parts.dialogMenus = DialogMenus(chosen, parts.diagnostics);
+    parts.diagnostics.insert(parts.diagnostics.end(), menuDiagnostics.begin(), menuDiagnostics.end());
     parts.controlItems = DialogItems(chosen.inits, parts.diagnostics);
     AddTranslations(records, chosen, options, project, parts);
 

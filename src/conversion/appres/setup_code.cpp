@@ -50,6 +50,10 @@ std::vector<std::string> WindowIncludes(const WindowSetup& setup)
     if (setup.title) {
         includes.push_back("#include \"" + std::string(kStringsHeaderName) + "\"");
     }
+    if (setup.listKeepsKeys) {
+        includes.push_back("#include <QEvent>");
+        includes.push_back("#include <QKeyEvent>");
+    }
     return includes;
 }
 
@@ -71,6 +75,9 @@ std::string WindowStatements(const WindowSetup& setup)
         window += "        // Menu prompts show in the status bar.\n";
         window += "        statusBar();\n";
     }
+    if (setup.listKeepsKeys) {
+        window += "        list->installEventFilter(new ListKeys(list));\n";
+    }
     if (setup.title) {
         const WindowTitle& title = *setup.title;
         window += "        // The first part of the main frame's document string is the application's title.\n";
@@ -81,6 +88,41 @@ std::string WindowStatements(const WindowSetup& setup)
         window += "        setWindowTitle(" + text + ".section(QLatin1Char('\\n'), 0, 0));\n";
     }
     return window.empty() ? std::string() : "    {\n" + window + "    }\n";
+}
+
+std::string WindowHelpers(const WindowSetup& setup)
+{
+    if (!setup.listKeepsKeys) {
+        return {};
+    }
+    return "// The list of dialogs keeps the keys it uses itself (Return opens the dialog\n"
+           "// chosen, arrows and letters move in it) from the window's accelerators.\n"
+           "class ListKeys : public QObject\n"
+           "{\n"
+           "public:\n"
+           "    using QObject::QObject;\n"
+           "\n"
+           "protected:\n"
+           "    bool eventFilter(QObject *watched, QEvent *event) override\n"
+           "    {\n"
+           "        if (event->type() == QEvent::ShortcutOverride) {\n"
+           "            const auto *key = static_cast<QKeyEvent *>(event);\n"
+           "            const bool plain = (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | "
+           "Qt::MetaModifier)) == 0;\n"
+           "            const int code = key->key();\n"
+           "            const bool listKey = code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Up\n"
+           "                || code == Qt::Key_Down || code == Qt::Key_Home || code == Qt::Key_End\n"
+           "                || code == Qt::Key_PageUp || code == Qt::Key_PageDown\n"
+           "                || (!key->text().isEmpty() && key->text().at(0).isPrint());\n"
+           "            if (plain && listKey) {\n"
+           "                event->accept();\n"
+           "                return true;\n"
+           "            }\n"
+           "        }\n"
+           "        return QObject::eventFilter(watched, event);\n"
+           "    }\n"
+           "};\n"
+           "\n";
 }
 
 std::string DialogMenuInclude()

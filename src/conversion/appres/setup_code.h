@@ -35,6 +35,9 @@ struct WindowSetup {
     std::string menuName;     // the menu bar's menu; empty: none
     std::string toolbarName;  // the tool bar; empty: none
     std::optional<WindowTitle> title;
+    // A key of the window's accelerators is one its list of dialogs uses
+    // (WinFile's Return): the list keeps such keys for itself.
+    bool listKeepsKeys = false;
 };
 
 // A dialog with a MENU statement: the menu its window shows.
@@ -50,6 +53,9 @@ std::string MainStatements(const MainSetup& setup);
 // Include lines, in order, and one braced block for the constructor (empty when nothing is set up).
 std::vector<std::string> WindowIncludes(const WindowSetup& setup);
 std::string WindowStatements(const WindowSetup& setup);
+
+// Definitions for the anonymous namespace of the main window's .cpp, before its constructor.
+std::string WindowHelpers(const WindowSetup& setup);
 
 // The include line and the statements after setupUi(this).
 std::string DialogMenuInclude();

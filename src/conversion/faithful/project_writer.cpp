@@ -172,8 +172,9 @@ std::string WriteMainWindowSource(const ProjectContents& project, const appres::
     for (const ProjectForm& form : project.forms) {
         out += "#include \"" + form.classFileStem + ".h\"\n";
     }
+    out += "\nnamespace {\n\n";
+    out += appres::WindowHelpers(parts.windowSetup);
     out +=
-        "\nnamespace {\n\n"
         "// Child templates (property pages, panes) open as windows of their own.\n"
         "template <typename Form>\nvoid openForm(QWidget *owner)\n{\n"
         "    Form *form = new Form(owner);\n    form->setAttribute(Qt::WA_DeleteOnClose);\n"

@@ -14,6 +14,8 @@ namespace morvane::rc {
 namespace {
 
 constexpr int kMaxImportDepth = 16;
+constexpr int kMaxImports = 256;  // per pass: a file importing itself twice would double at each level
+constexpr int kMaxConditionDepth = 100;
 
 std::string Lower(std::string_view text)
 {
@@ -173,6 +175,7 @@ private:
         std::string text;
         std::string folder;
         std::size_t pos = 0;
+        int depth = 0;
 
         bool Evaluate()
         {
@@ -219,6 +222,18 @@ private:
         }
 
         bool Unary()
+        {
+            // Hostile nesting ("!!!!...", "((((...") ends here rather than in the stack.
+            if (++depth > kMaxConditionDepth) {
+                pos = text.size();
+                return false;
+            }
+            const bool value = Term();
+            --depth;
+            return value;
+        }
+
+        bool Term()
         {
             Blanks();
             if (pos < text.size() && text[pos] == '!') {
@@ -301,9 +316,9 @@ private:
             }
             return;
         }
-        if (depth >= kMaxImportDepth) {
+        if (depth >= kMaxImportDepth || ++imports_[static_cast<int>(pass)] > kMaxImports) {
             if (pass == Pass::Properties) {
-                project_.problems.push_back("import " + written + " nested too deeply; left out");
+                project_.problems.push_back("import " + written + " nested too deeply or too often; left out");
             }
             return;
         }
@@ -342,6 +357,7 @@ private:
     std::map<std::string, std::string> properties_;
     Metadata definition_;
     std::vector<std::pair<std::string, Metadata>> items_;
+    int imports_[3] = {0, 0, 0};
 };
 
 std::string ChooseConfiguration(VisualStudioProject& project, const std::string& wanted)

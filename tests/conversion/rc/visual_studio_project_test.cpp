@@ -134,6 +134,15 @@ TEST_F(VisualStudioProjectTest, WhatCannotBeReadIsSaid)
     EXPECT_NE(cut->problems[0].find("line 1: element <ItemGroup> is not closed"), std::string::npos)
         << cut->problems[0];
     EXPECT_EQ(cut->problems[1], "no configuration is listed; Debug|Win32 is used");
+
+    // Hostile nesting and an import of itself, twice, end in bounds.
+    morvane::test::WriteWholeFile(folder_.Path() / "proj" / "deep.vcxproj",
+                                  "<Project><Import Project=\"deep.vcxproj\" /><Import Project=\"deep.vcxproj\" />"
+                                  "<ItemGroup><ResourceCompile Include=\"app.rc\" Condition=\"" +
+                                      std::string(5000, '(') + std::string(5000, '!') + "\" /></ItemGroup></Project>");
+    const std::optional<VisualStudioProject> deep = ReadVisualStudioProject(root_ + "/proj/deep.vcxproj", "", files);
+    ASSERT_TRUE(deep.has_value());
+    EXPECT_TRUE(deep->scripts.empty());
 }
 
 TEST(XmlTree, ReadsElementsAttributesAndTextAndSaysWhereItIsMalformed)

@@ -183,27 +183,27 @@ const char* const kTipHelper =
     "}\n"
     "\n";
 
-// A dialog that shows a menu acts on its own keys, not the main window's.
+// A dialog that shows a menu of its own acts on its own keys, not the main window's.
 void WriteDialogShortcuts(std::string& out, const ActionModel& model)
 {
     out += "// A dialog acts on the keys of its menu and of its own accelerator tables, not on the main window's.\n";
     out += "void useDialogShortcuts(const ApplicationActions& actions, const QString& menuName)\n{\n";
+    out += "    const QStringList dialogMenus = {";
+    for (std::size_t d = 0; d < model.dialogs.size(); ++d) {
+        out += (d == 0 ? "" : ", ") + QStringExpression(model.dialogs[d].menuName);
+    }
+    out += "};\n    if (!dialogMenus.contains(menuName))\n        return;\n";
     out += "    const auto all = actions.allActions();\n";
     out += "    for (QAction* action : all)\n        action->setShortcuts(QList<QKeySequence>());\n";
-    bool any = false;
     for (const DialogShortcuts& dialog : model.dialogs) {
         if (dialog.keys.empty()) {
             continue;
         }
-        any = true;
         out += "    if (menuName == " + QStringExpression(dialog.menuName) + ") {\n";
         for (const auto& [action, keys] : dialog.keys) {
             WriteShortcuts(out, "        ", "actions." + model.actions[action].name, keys);
         }
         out += "    }\n";
-    }
-    if (!any) {
-        out += "    Q_UNUSED(menuName);\n";
     }
     out += "}\n\n";
 }
@@ -290,6 +290,9 @@ std::string ActionsSourceText(const ActionModel& model)
     out += "#include <QKeySequence>\n#include <QMenu>\n#include <QMenuBar>\n";
     if (strips) {
         out += "#include <QPixmap>\n";
+    }
+    if (!model.dialogs.empty()) {
+        out += "#include <QStringList>\n";
     }
     out += "#include <QToolBar>\n";
     if (strings) {

@@ -67,6 +67,9 @@ TEST(WindowSetup, DialogsActOnTheirOwnKeysAndTextThatIsNoKeyStaysInTheMenu)
         << source;
     EXPECT_NE(
         source.find("void useDialogShortcuts(const ApplicationActions& actions, const QString& menuName)\n{\n"
+                    "    const QStringList dialogMenus = {QStringLiteral(\"WATCHMENU\")};\n"
+                    "    if (!dialogMenus.contains(menuName))\n"
+                    "        return;\n"
                     "    const auto all = actions.allActions();\n"
                     "    for (QAction* action : all)\n"
                     "        action->setShortcuts(QList<QKeySequence>());\n"

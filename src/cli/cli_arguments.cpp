@@ -11,6 +11,7 @@ constexpr std::string_view kHelpText =
     "       morvane-convert --faithful [-I DIR]... [-D NAME[=VALUE]]... [-U NAME]...\n"
     "                       [--code-page N] [--language LANG] [--menu NAME]\n"
     "                       [--name NAME] INPUT.rc... OUTPUT_DIR\n"
+    "       morvane-convert --faithful [options] [--configuration CONFIG] PROJECT.vcxproj OUTPUT_DIR\n"
     "       morvane-convert --dump-records [-I DIR]... [-D ...] [-U ...] [--code-page N] INPUT.rc\n"
     "Converts the dialogs of a Windows resource script into a Qt Widgets project.\n"
     "\n"
@@ -41,6 +42,9 @@ constexpr std::string_view kHelpText =
     "  --menu NAME        the menu of the main window (default IDR_MAINFRAME,\n"
     "                     else the first MENU)\n"
     "  --name NAME        the project's name (default: the input file's name)\n"
+    "  --configuration CONFIG\n"
+    "                     the configuration of a Visual Studio project file\n"
+    "                     (Release|Win32, or Release; default: the first)\n"
     "  --dump-records     print what the front end read, one line per item with\n"
     "                     its file:line, and convert nothing\n"
     "\n"
@@ -80,7 +84,7 @@ std::vector<std::string> ArgumentsFromCommandLine(int argc, const char* const* a
 }
 
 // The options of the front end that take a value.
-enum class ValueOption { None, Include, Define, Undefine, CodePage, Language, Menu, Name };
+enum class ValueOption { None, Include, Define, Undefine, CodePage, Language, Menu, Name, Configuration };
 
 struct ValueOptionName {
     std::string_view name;
@@ -88,9 +92,10 @@ struct ValueOptionName {
 };
 
 constexpr ValueOptionName kValueOptions[] = {
-    {"-I", ValueOption::Include},           {"-D", ValueOption::Define},           {"-U", ValueOption::Undefine},
-    {"--code-page", ValueOption::CodePage}, {"--language", ValueOption::Language}, {"--menu", ValueOption::Menu},
-    {"--name", ValueOption::Name},
+    {"-I", ValueOption::Include},          {"-D", ValueOption::Define},
+    {"-U", ValueOption::Undefine},         {"--code-page", ValueOption::CodePage},
+    {"--language", ValueOption::Language}, {"--menu", ValueOption::Menu},
+    {"--name", ValueOption::Name},         {"--configuration", ValueOption::Configuration},
 };
 
 // The option `argument` starts with, and the value joined to it, if any.
@@ -151,6 +156,9 @@ std::string TakeValue(CliRequest& request, ValueOption option, const std::string
         }
         request.projectName = value;
         break;
+    case ValueOption::Configuration:
+        request.configuration = value;
+        break;
     case ValueOption::None:
         break;
     }
@@ -200,8 +208,9 @@ CliRequest ParseArguments(const std::vector<std::string>& arguments)
     if (frontEndOptions && !request.faithful && !request.dumpRecords) {
         return Refused("-I, -D, -U, --code-page and --language go with --faithful or --dump-records");
     }
-    if ((!request.menuName.empty() || !request.projectName.empty()) && !request.faithful) {
-        return Refused("--menu and --name go with --faithful");
+    if ((!request.menuName.empty() || !request.projectName.empty() || !request.configuration.empty()) &&
+        !request.faithful) {
+        return Refused("--menu, --name and --configuration go with --faithful");
     }
     if (request.dumpRecords) {
         if (request.faithful) {

@@ -11,9 +11,11 @@
 #include "exit_status.h"
 #include "output/disk_folder.h"
 #include "pipeline/convert_script_faithfully.h"
+#include "rc/ascii_case.h"
 #include "rc/disk_source_files.h"
 #include "rc/front_end.h"
 #include "rc/records_dump.h"
+#include "rc/visual_studio_project.h"
 
 namespace morvane::cli {
 namespace {
@@ -32,16 +34,48 @@ std::optional<std::string> ReadScriptBytes(const std::string& path, rc::SourceFi
     return bytes;
 }
 
-// The request as the command line fills it: each script's folder first for
-// its headers, then the -I folders.
-FaithfulRequest FaithfulRequestOf(const CliRequest& request, std::optional<rc::LanguageId> language)
+bool IsProjectFile(const std::string& path)
 {
-    FaithfulRequest faithful = FaithfulRequestFor(request.inputPaths, request.projectName);
+    constexpr std::string_view kExtension = ".vcxproj";
+    return path.size() > kExtension.size() &&
+           rc::AsciiLower(std::string_view(path).substr(path.size() - kExtension.size())) == kExtension;
+}
+
+// The request as the command line fills it: its scripts, or those of the
+// project file it names, with the options given added.
+std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std::optional<rc::LanguageId> language,
+                                                 rc::SourceFiles& files)
+{
+    FaithfulRequest faithful;
+    const std::string& input = request.inputPaths.front();
+    if (request.inputPaths.size() == 1 && IsProjectFile(input)) {
+        const std::optional<rc::VisualStudioProject> project =
+            rc::ReadVisualStudioProject(input, request.configuration, files);
+        if (!project) {
+            Print(stderr, "morvane-convert: cannot read the project file '" + input + "'\n");
+            return std::nullopt;
+        }
+        if (!request.quiet) {
+            for (const std::string& problem : project->problems) {
+                Print(stderr, input + ": warning: " + problem + "\n");
+            }
+        }
+        if (project->scripts.empty()) {
+            Print(stderr, "morvane-convert: '" + input + "' has no resource script (ResourceCompile) in " +
+                              project->configuration + "\n");
+            return std::nullopt;
+        }
+        faithful = FaithfulRequestForProject(*project, request.projectName);
+    } else {
+        faithful = FaithfulRequestFor(request.inputPaths, request.projectName);
+    }
     faithful.includeDirs = request.includeDirs;
-    faithful.defines = request.defines;
+    faithful.defines.insert(faithful.defines.end(), request.defines.begin(), request.defines.end());
     faithful.undefines = request.undefines;
     faithful.codePage = request.codePage;
-    faithful.language = language;
+    if (language) {
+        faithful.language = language;
+    }
     faithful.menuName = request.menuName;
     return faithful;
 }
@@ -61,13 +95,17 @@ std::string InputsAre(const std::vector<std::string>& paths, std::string_view on
 int RunRecordsDump(const CliRequest& request)
 {
     rc::DiskSourceFiles files;
-    const std::string& path = request.inputPaths.front();
-    const std::optional<std::string> bytes = ReadScriptBytes(path, files);
+    const std::optional<FaithfulRequest> faithful = FaithfulRequestOf(request, std::nullopt, files);
+    if (!faithful) {
+        return kExitUsageOrInput;
+    }
+    const FaithfulScript& script = faithful->scripts.front();
+    const std::optional<std::string> bytes = ReadScriptBytes(script.path, files);
     if (!bytes) {
         return kExitUsageOrInput;
     }
     const rc::ScriptRecords records =
-        rc::ReadScriptRecords(path, *bytes, FrontEndOptionsOf(FaithfulRequestOf(request, std::nullopt), path), files);
+        rc::ReadScriptRecords(script.path, *bytes, FrontEndOptionsOf(*faithful, script), files);
     if (!request.quiet) {
         for (const rc::Diagnostic& diagnostic : records.diagnostics) {
             Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
@@ -90,22 +128,26 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
         }
     }
     rc::DiskSourceFiles files;
+    const std::optional<FaithfulRequest> faithful = FaithfulRequestOf(request, language, files);
+    if (!faithful) {
+        return kExitUsageOrInput;
+    }
+    std::vector<std::string> paths;
     std::vector<std::string> scripts;
-    for (const std::string& path : request.inputPaths) {
-        std::optional<std::string> bytes = ReadScriptBytes(path, files);
+    for (const FaithfulScript& script : faithful->scripts) {
+        std::optional<std::string> bytes = ReadScriptBytes(script.path, files);
         if (!bytes) {
             return kExitUsageOrInput;
         }
+        paths.push_back(script.path);
         scripts.push_back(std::move(*bytes));
     }
 
     DiskFolder output("", outputFolder);
-    const FaithfulConversion result =
-        ConvertScriptFaithfully(FaithfulRequestOf(request, language),
-                                std::vector<std::string_view>(scripts.begin(), scripts.end()), files, output);
+    const FaithfulConversion result = ConvertScriptFaithfully(
+        *faithful, std::vector<std::string_view>(scripts.begin(), scripts.end()), files, output);
     if (result.outcome == FaithfulOutcome::NotAScript) {
-        Print(stderr, "morvane-convert: " +
-                          InputsAre(request.inputPaths, " is not a resource script", " are not resource scripts") +
+        Print(stderr, "morvane-convert: " + InputsAre(paths, " is not a resource script", " are not resource scripts") +
                           (result.firstError.empty() ? std::string(": no resource in it could be read")
                                                      : ":\n" + result.firstError) +
                           "\n");
@@ -117,7 +159,7 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     }
     if (result.outcome == FaithfulOutcome::NoDialogs) {
         Print(stderr, "morvane-convert: " +
-                          InputsAre(request.inputPaths, " has no DIALOG or DIALOGEX; only its other resources",
+                          InputsAre(paths, " has no DIALOG or DIALOGEX; only its other resources",
                                     " have no DIALOG or DIALOGEX; only their other resources") +
                           " were converted\n");
     }

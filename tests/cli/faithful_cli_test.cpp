@@ -123,7 +123,8 @@ TEST_F(FaithfulCliTest, UsageErrors)
         {"--faithful", "--language", "Klingon", "app.rc", "out"},
         {"--faithful", "--dump-records", "app.rc"},
         {"--dump-records", "app.rc", "out"},
-        {"--name", "app", "app.rc", "out"},  // --name and --menu need --faithful
+        {"--name", "app", "app.rc", "out"},  // --name, --menu and --configuration need --faithful
+        {"--configuration", "Release", "app.rc", "out"},
         {"--faithful", "--name=", "app.rc", "out"},
     };
     for (const auto& arguments : cases) {
@@ -208,6 +209,56 @@ TEST_F(FaithfulCliTest, SeveralScriptsMakeOneProject)
     EXPECT_TRUE(fs::exists(work.Path() / "out" / "app.pro"));
     EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
     EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT_2.ui").find("name=\"IDC_GAUGE\""), std::string::npos);
+}
+
+// A Visual Studio project file: its script with the project's include folder
+// and definitions for the chosen configuration, the project's name naming
+// the Qt project, no -I or -D by hand.
+TEST_F(FaithfulCliTest, AProjectFileFillsTheRequest)
+{
+    fs::create_directory(work.Path() / "proj");
+    std::string script = kScript;
+    script += "#ifdef WITH_TOOLS\nIDD_TOOLS DIALOG 0, 0, 60, 30\nBEGIN\nEND\n#endif\n";
+    WriteWholeFile(work.Path() / "proj" / "app.rc", script);
+    WriteWholeFile(work.Path() / "proj" / "app.vcxproj", R"xml(<?xml version="1.0" encoding="utf-8"?>
+<Project DefaultTargets="Build" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <ItemGroup Label="ProjectConfigurations">
+    <ProjectConfiguration Include="Debug|Win32"><Configuration>Debug</Configuration></ProjectConfiguration>
+    <ProjectConfiguration Include="Release|Win32"><Configuration>Release</Configuration></ProjectConfiguration>
+  </ItemGroup>
+  <PropertyGroup Label="Globals"><ProjectName>Demo App</ProjectName></PropertyGroup>
+  <ItemDefinitionGroup>
+    <ResourceCompile>
+      <AdditionalIncludeDirectories>$(ProjectDir)..\inc;%(AdditionalIncludeDirectories)</AdditionalIncludeDirectories>
+    </ResourceCompile>
+  </ItemDefinitionGroup>
+  <ItemDefinitionGroup Condition="'$(Configuration)|$(Platform)'=='Release|Win32'">
+    <ResourceCompile><PreprocessorDefinitions>WITH_TOOLS;%(PreprocessorDefinitions)</PreprocessorDefinitions></ResourceCompile>
+  </ItemDefinitionGroup>
+  <ItemGroup><ResourceCompile Include="app.rc" /></ItemGroup>
+</Project>
+)xml");
+
+    const ProgramRun debug = Run({"--faithful", "--quiet", "proj/app.vcxproj", "out"});
+    EXPECT_EQ(debug.exitStatus, 0) << debug.err;
+    EXPECT_EQ(debug.out, "Done\n1 dialogs converted\n");
+    EXPECT_TRUE(fs::exists(work.Path() / "out" / "Demo_App.pro"));
+    EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
+
+    const ProgramRun release =
+        Run({"--faithful", "--quiet", "--configuration", "Release|Win32", "proj/app.vcxproj", "out2"});
+    EXPECT_EQ(release.exitStatus, 0) << release.err;
+    EXPECT_EQ(release.out, "Done\n2 dialogs converted\n");
+    EXPECT_TRUE(fs::exists(work.Path() / "out2" / "IDD_TOOLS.ui"));
+
+    const ProgramRun unknown = Run({"--faithful", "--configuration", "Profile", "proj/app.vcxproj", "out3"});
+    EXPECT_EQ(unknown.exitStatus, 0) << unknown.err;
+    EXPECT_NE(unknown.err.find("proj/app.vcxproj: warning: "), std::string::npos) << unknown.err;
+
+    WriteWholeFile(work.Path() / "proj" / "empty.vcxproj", "<Project></Project>\n");
+    const ProgramRun empty = Run({"--faithful", "proj/empty.vcxproj", "out4"});
+    EXPECT_EQ(empty.exitStatus, 2);
+    EXPECT_NE(empty.err.find("has no resource script"), std::string::npos) << empty.err;
 }
 
 }  // namespace

@@ -59,9 +59,12 @@ appres::ApplicationOptions PartOptions(const FaithfulRequest& request, const Pro
     appres::ApplicationOptions options;
     options.projectName = project.name;
     // A further script's files are found beside the line naming them.
-    options.scriptFolder = request.scripts.empty() ? std::string() : ScriptFolderOf(request.scripts.front());
+    options.scriptFolder = request.scripts.empty() ? std::string() : ScriptFolderOf(request.scripts.front().path);
+    std::vector<std::string> dirs =
+        request.scripts.empty() ? std::vector<std::string>() : request.scripts.front().includeDirs;
+    dirs.insert(dirs.end(), request.includeDirs.begin(), request.includeDirs.end());
     // Resource files are looked up in the script's folder first anyway.
-    for (const std::string& dir : request.includeDirs) {
+    for (const std::string& dir : dirs) {
         if (dir != options.scriptFolder) {
             options.includeDirs.push_back(dir);
         }
@@ -109,10 +112,7 @@ FormsWritten WriteForms(const std::vector<const rc::Dialog*>& dialogs, const Pro
             faithful::BuildDialogForm(dialog, index.InputsOf(dialog, entry, classes, customClasses));
         folder.Write(entry.formFileStem + ".ui", faithful::WriteFormText(form));
         folder.Write(entry.classFileStem + ".h", faithful::WriteClassHeader(form));
-        const appres::DialogMenu* menu = index.MenuOf(dialog);
-        folder.Write(entry.classFileStem + ".cpp", menu != nullptr
-                                                       ? faithful::WriteClassSource(form, menu->include, menu->setup)
-                                                       : faithful::WriteClassSource(form, {}, {}));
+        folder.Write(entry.classFileStem + ".cpp", faithful::WriteClassSource(form, index.MenuOf(dialog)));
         NoteCustomHeaders(form, customClasses, written);
         report.AddDialog(dialog, form);
         written.diagnostics.insert(written.diagnostics.end(), form.diagnostics.begin(), form.diagnostics.end());
@@ -254,8 +254,9 @@ FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request,
 {
     rc::ScriptRecords records;
     for (std::size_t i = 0; i < request.scripts.size() && i < scriptBytes.size(); ++i) {
-        const std::string& path = request.scripts[i];
-        rc::ScriptRecords script = rc::ReadScriptRecords(path, scriptBytes[i], FrontEndOptionsOf(request, path), files);
+        const FaithfulScript& source = request.scripts[i];
+        rc::ScriptRecords script =
+            rc::ReadScriptRecords(source.path, scriptBytes[i], FrontEndOptionsOf(request, source), files);
         if (i == 0) {
             records = std::move(script);
         } else {

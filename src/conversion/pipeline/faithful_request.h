@@ -11,11 +11,19 @@
 
 #include "rc/front_end.h"
 #include "rc/resource_records.h"
+#include "rc/visual_studio_project.h"
 
 namespace morvane {
 
+// One script of the request, with what its project file gives it alone.
+struct FaithfulScript {
+    std::string path;                      // UTF-8
+    std::vector<std::string> includeDirs;  // searched after the script's folder, before -I
+    std::vector<std::string> defines;      // defined before -D
+};
+
 struct FaithfulRequest {
-    std::vector<std::string> scripts;        // UTF-8; one or more, converted into one project
+    std::vector<FaithfulScript> scripts;     // one or more, converted into one project
     std::string projectName;                 // an identifier: names the .pro, the .qrc, the report
     std::vector<std::string> includeDirs;    // -I: searched after each script's own folder
     std::vector<std::string> defines;        // -D NAME[=VALUE]
@@ -31,9 +39,15 @@ struct FaithfulRequest {
 FaithfulRequest FaithfulRequestFor(std::string_view scriptPath, std::string_view projectName = {});
 FaithfulRequest FaithfulRequestFor(std::vector<std::string> scripts, std::string_view projectName = {});
 
+// The request a Visual Studio project file makes: its resource scripts with
+// their definitions and include folders, the project named `projectName`,
+// else as the project file names it; resources taken in the first script's
+// culture, when it has one.
+FaithfulRequest FaithfulRequestForProject(const rc::VisualStudioProject& project, std::string_view projectName = {});
+
 // The front end's part of the request for one of its scripts: headers are
 // looked for in the script's own folder first, as the resource compiler does.
-rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request, std::string_view scriptPath);
+rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request, const FaithfulScript& script);
 
 // The folder `scriptPath` lies in, where its headers and resource files are looked up first.
 std::string ScriptFolderOf(std::string_view scriptPath);

@@ -16,7 +16,7 @@ ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, std::stri
     rc::DiskSourceFiles files;
     const FaithfulConversion result = ConvertScriptFaithfully(request, scriptBytes, files, folder);
     if (result.outcome == FaithfulOutcome::NotAScript) {
-        sink.ShowMessage(request.scripts.front() + " is not a resource script" +
+        sink.ShowMessage(request.scripts.front().path + " is not a resource script" +
                              (result.firstError.empty() ? std::string() : "\n" + result.firstError),
                          MessageKind::Problem);
         return {};
@@ -24,7 +24,7 @@ ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, std::stri
     for (const FaithfulDiagnostic& diagnostic : result.diagnostics)
         sink.SendDiagnostic(diagnostic.text + "\n");
     if (result.outcome == FaithfulOutcome::NoDialogs)
-        sink.SendDiagnostic(request.scripts.front() +
+        sink.SendDiagnostic(request.scripts.front().path +
                             " has no DIALOG or DIALOGEX; only its other resources were converted\n");
 
     // One message for all unwritten files, rather than one box per file.

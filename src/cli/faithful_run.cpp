@@ -132,20 +132,35 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     if (!faithful) {
         return kExitUsageOrInput;
     }
+    // A project may list scripts its build makes or its tree lacks: those
+    // are left out, with a word; a script named on the command line is not.
+    const bool fromProject = request.inputPaths.size() == 1 && IsProjectFile(request.inputPaths.front());
+    FaithfulRequest readable = *faithful;
+    readable.scripts.clear();
     std::vector<std::string> paths;
     std::vector<std::string> scripts;
     for (const FaithfulScript& script : faithful->scripts) {
-        std::optional<std::string> bytes = ReadScriptBytes(script.path, files);
-        if (!bytes) {
+        std::optional<std::string> bytes = fromProject ? files.Read(script.path) : ReadScriptBytes(script.path, files);
+        if (!bytes && !fromProject) {
             return kExitUsageOrInput;
         }
+        if (!bytes) {
+            Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
+                              "' cannot be read; it is left out\n");
+            continue;
+        }
+        readable.scripts.push_back(script);
         paths.push_back(script.path);
         scripts.push_back(std::move(*bytes));
     }
+    if (readable.scripts.empty()) {
+        Print(stderr, "morvane-convert: no resource script of '" + request.inputPaths.front() + "' can be read\n");
+        return kExitUsageOrInput;
+    }
 
     DiskFolder output("", outputFolder);
-    const FaithfulConversion result = ConvertScriptFaithfully(
-        *faithful, std::vector<std::string_view>(scripts.begin(), scripts.end()), files, output);
+    const FaithfulConversion result =
+        ConvertScriptFaithfully(readable, std::vector<std::string_view>(scripts.begin(), scripts.end()), files, output);
     if (result.outcome == FaithfulOutcome::NotAScript) {
         Print(stderr, "morvane-convert: " + InputsAre(paths, " is not a resource script", " are not resource scripts") +
                           (result.firstError.empty() ? std::string(": no resource in it could be read")

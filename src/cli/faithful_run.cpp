@@ -145,8 +145,10 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
             return kExitUsageOrInput;
         }
         if (!bytes) {
-            Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
-                              "' cannot be read; it is left out\n");
+            if (!request.quiet) {
+                Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
+                                  "' cannot be read; it is left out\n");
+            }
             continue;
         }
         readable.scripts.push_back(script);

@@ -235,7 +235,7 @@ TEST_F(FaithfulCliTest, AProjectFileFillsTheRequest)
   <ItemDefinitionGroup Condition="'$(Configuration)|$(Platform)'=='Release|Win32'">
     <ResourceCompile><PreprocessorDefinitions>WITH_TOOLS;%(PreprocessorDefinitions)</PreprocessorDefinitions></ResourceCompile>
   </ItemDefinitionGroup>
-  <ItemGroup><ResourceCompile Include="app.rc" /></ItemGroup>
+  <ItemGroup><ResourceCompile Include="app.rc" /><ResourceCompile Include="made_by_build.rc" /></ItemGroup>
 </Project>
 )xml");
 
@@ -254,6 +254,7 @@ TEST_F(FaithfulCliTest, AProjectFileFillsTheRequest)
     const ProgramRun unknown = Run({"--faithful", "--configuration", "Profile", "proj/app.vcxproj", "out3"});
     EXPECT_EQ(unknown.exitStatus, 0) << unknown.err;
     EXPECT_NE(unknown.err.find("proj/app.vcxproj: warning: "), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("made_by_build.rc' cannot be read; it is left out"), std::string::npos) << unknown.err;
 
     WriteWholeFile(work.Path() / "proj" / "empty.vcxproj", "<Project></Project>\n");
     const ProgramRun empty = Run({"--faithful", "proj/empty.vcxproj", "out4"});

@@ -10,12 +10,14 @@ constexpr std::string_view kHelpText =
     "Usage: morvane-convert [--quiet] INPUT.rc OUTPUT_DIR\n"
     "       morvane-convert --faithful [-I DIR]... [-D NAME[=VALUE]]... [-U NAME]...\n"
     "                       [--code-page N] [--language LANG] [--menu NAME]\n"
-    "                       [--name NAME] [--absolute] INPUT.rc OUTPUT_DIR\n"
+    "                       [--name NAME] [--absolute] INPUT.rc... OUTPUT_DIR\n"
+    "       morvane-convert --faithful [options] [--configuration CONFIG] PROJECT.vcxproj OUTPUT_DIR\n"
     "       morvane-convert --dump-records [-I DIR]... [-D ...] [-U ...] [--code-page N] INPUT.rc\n"
     "Converts the dialogs of a Windows resource script into a Qt Widgets project.\n"
     "\n"
     "  INPUT.rc     the resource script to read (UTF-16, UTF-8 or Windows-1252)\n"
     "  OUTPUT_DIR   the folder the project is written into; created when missing\n"
+    "               (with --faithful, several scripts make one project)\n"
     "\n"
     "Options:\n"
     "  --quiet      do not print the diagnostics of the reader and the writers\n"
@@ -42,6 +44,9 @@ constexpr std::string_view kHelpText =
     "  --name NAME        the project's name (default: the input file's name)\n"
     "  --absolute         place each widget at Windows' pixel rectangle, without\n"
     "                     layouts\n"
+    "  --configuration CONFIG\n"
+    "                     the configuration of a Visual Studio project file\n"
+    "                     (Release|Win32, or Release; default: the first)\n"
     "  --dump-records     print what the front end read, one line per item with\n"
     "                     its file:line, and convert nothing\n"
     "\n"
@@ -81,7 +86,7 @@ std::vector<std::string> ArgumentsFromCommandLine(int argc, const char* const* a
 }
 
 // The options of the front end that take a value.
-enum class ValueOption { None, Include, Define, Undefine, CodePage, Language, Menu, Name };
+enum class ValueOption { None, Include, Define, Undefine, CodePage, Language, Menu, Name, Configuration };
 
 struct ValueOptionName {
     std::string_view name;
@@ -89,9 +94,10 @@ struct ValueOptionName {
 };
 
 constexpr ValueOptionName kValueOptions[] = {
-    {"-I", ValueOption::Include},           {"-D", ValueOption::Define},           {"-U", ValueOption::Undefine},
-    {"--code-page", ValueOption::CodePage}, {"--language", ValueOption::Language}, {"--menu", ValueOption::Menu},
-    {"--name", ValueOption::Name},
+    {"-I", ValueOption::Include},          {"-D", ValueOption::Define},
+    {"-U", ValueOption::Undefine},         {"--code-page", ValueOption::CodePage},
+    {"--language", ValueOption::Language}, {"--menu", ValueOption::Menu},
+    {"--name", ValueOption::Name},         {"--configuration", ValueOption::Configuration},
 };
 
 // The option `argument` starts with, and the value joined to it, if any.
@@ -152,6 +158,9 @@ std::string TakeValue(CliRequest& request, ValueOption option, const std::string
         }
         request.projectName = value;
         break;
+    case ValueOption::Configuration:
+        request.configuration = value;
+        break;
     case ValueOption::None:
         break;
     }
@@ -206,8 +215,9 @@ CliRequest ParseArguments(const std::vector<std::string>& arguments)
     if (frontEndOptions && !request.faithful && !request.dumpRecords) {
         return Refused("-I, -D, -U, --code-page and --language go with --faithful or --dump-records");
     }
-    if ((!request.menuName.empty() || !request.projectName.empty()) && !request.faithful) {
-        return Refused("--menu and --name go with --faithful");
+    if ((!request.menuName.empty() || !request.projectName.empty() || !request.configuration.empty()) &&
+        !request.faithful) {
+        return Refused("--menu, --name and --configuration go with --faithful");
     }
     if (request.dumpRecords) {
         if (request.faithful) {
@@ -217,21 +227,22 @@ CliRequest ParseArguments(const std::vector<std::string>& arguments)
             return Refused(positional.empty() ? "missing INPUT.rc" : "unexpected argument '" + positional[1] + "'");
         }
         request.action = CliAction::Convert;
-        request.inputPath = positional[0];
+        request.inputPaths = {positional[0]};
         return request;
     }
     if (positional.size() < 2) {
         return Refused(positional.empty() ? "missing INPUT.rc and OUTPUT_DIR" : "missing OUTPUT_DIR");
     }
-    if (positional.size() > 2) {
+    if (positional.size() > 2 && !request.faithful) {
         return Refused("unexpected argument '" + positional[2] + "'");
     }
-    if (positional[1].empty()) {
+    if (positional.back().empty()) {
         return Refused("OUTPUT_DIR is empty");
     }
     request.action = CliAction::Convert;
-    request.inputPath = positional[0];
-    request.outputDir = positional[1];
+    request.outputDir = positional.back();
+    positional.pop_back();
+    request.inputPaths = std::move(positional);
     return request;
 }
 

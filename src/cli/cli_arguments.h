@@ -30,7 +30,8 @@ struct CliRequest {
     std::string language;                  // --language LANG, as given
     std::string menuName;                  // --menu NAME: the main window's menu
     std::string projectName;               // --name NAME; empty: after the input file
-    std::string inputPath;                 // UTF-8
+    std::string configuration;             // --configuration: a project file's, "Release|Win32"; empty: the first
+    std::vector<std::string> inputPaths;   // UTF-8; several only with --faithful, into one project
     std::string outputDir;                 // UTF-8, as given
     std::string error;                     // what is wrong, for UsageError
 };
@@ -40,7 +41,7 @@ std::vector<std::string> ArgumentsFromCommandLine(int argc, const char* const* a
 
 // Options may stand anywhere before "--"; "--help" and "--version" answer at
 // once, whatever follows them. The options of the faithful conversion (-I,
-// -D, -U, --code-page, --language, --menu, --name) take their value in the
+// -D, -U, --code-page, --language, --menu, --name, --configuration) take their value in the
 // next argument, or joined ("-Iinclude", "--code-page=932").
 CliRequest ParseArguments(const std::vector<std::string>& arguments);
 

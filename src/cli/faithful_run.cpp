@@ -4,14 +4,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli_host.h"
 #include "exit_status.h"
 #include "output/disk_folder.h"
 #include "pipeline/convert_script_faithfully.h"
+#include "rc/ascii_case.h"
 #include "rc/disk_source_files.h"
 #include "rc/front_end.h"
 #include "rc/records_dump.h"
+#include "rc/visual_studio_project.h"
 
 namespace morvane::cli {
 namespace {
@@ -21,28 +25,70 @@ void Print(std::FILE* stream, std::string_view text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-std::optional<std::string> ReadScriptBytes(const CliRequest& request, rc::SourceFiles& files)
+std::optional<std::string> ReadScriptBytes(const std::string& path, rc::SourceFiles& files)
 {
-    std::optional<std::string> bytes = files.Read(request.inputPath);
+    std::optional<std::string> bytes = files.Read(path);
     if (!bytes) {
-        Print(stderr, "morvane-convert: cannot read '" + request.inputPath + "'\n");
+        Print(stderr, "morvane-convert: cannot read '" + path + "'\n");
     }
     return bytes;
 }
 
-// The request as the command line fills it: the script's folder first for
-// headers, then the -I folders.
-FaithfulRequest FaithfulRequestOf(const CliRequest& request, std::optional<rc::LanguageId> language)
+bool IsProjectFile(const std::string& path)
 {
-    FaithfulRequest faithful = FaithfulRequestFor(request.inputPath, request.projectName);
-    faithful.includeDirs.insert(faithful.includeDirs.end(), request.includeDirs.begin(), request.includeDirs.end());
-    faithful.defines = request.defines;
+    constexpr std::string_view kExtension = ".vcxproj";
+    return path.size() > kExtension.size() &&
+           rc::AsciiLower(std::string_view(path).substr(path.size() - kExtension.size())) == kExtension;
+}
+
+// The request as the command line fills it: its scripts, or those of the
+// project file it names, with the options given added.
+std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std::optional<rc::LanguageId> language,
+                                                 rc::SourceFiles& files)
+{
+    FaithfulRequest faithful;
+    const std::string& input = request.inputPaths.front();
+    if (request.inputPaths.size() == 1 && IsProjectFile(input)) {
+        const std::optional<rc::VisualStudioProject> project =
+            rc::ReadVisualStudioProject(input, request.configuration, files);
+        if (!project) {
+            Print(stderr, "morvane-convert: cannot read the project file '" + input + "'\n");
+            return std::nullopt;
+        }
+        if (!request.quiet) {
+            for (const std::string& problem : project->problems) {
+                Print(stderr, input + ": warning: " + problem + "\n");
+            }
+        }
+        if (project->scripts.empty()) {
+            Print(stderr, "morvane-convert: '" + input + "' has no resource script (ResourceCompile) in " +
+                              project->configuration + "\n");
+            return std::nullopt;
+        }
+        faithful = FaithfulRequestForProject(*project, request.projectName);
+    } else {
+        faithful = FaithfulRequestFor(request.inputPaths, request.projectName);
+    }
+    faithful.includeDirs = request.includeDirs;
+    faithful.defines.insert(faithful.defines.end(), request.defines.begin(), request.defines.end());
     faithful.undefines = request.undefines;
     faithful.codePage = request.codePage;
-    faithful.language = language;
+    if (language) {
+        faithful.language = language;
+    }
     faithful.menuName = request.menuName;
     faithful.absolutePlacement = request.absolutePlacement;
     return faithful;
+}
+
+// "'a.rc' is" or "'a.rc', 'b.rc' are", for the sentences about the inputs.
+std::string InputsAre(const std::vector<std::string>& paths, std::string_view one, std::string_view several)
+{
+    std::string text;
+    for (const std::string& path : paths) {
+        text += (text.empty() ? "'" : ", '") + path + "'";
+    }
+    return text + std::string(paths.size() == 1 ? one : several);
 }
 
 }  // namespace
@@ -50,12 +96,17 @@ FaithfulRequest FaithfulRequestOf(const CliRequest& request, std::optional<rc::L
 int RunRecordsDump(const CliRequest& request)
 {
     rc::DiskSourceFiles files;
-    const std::optional<std::string> bytes = ReadScriptBytes(request, files);
+    const std::optional<FaithfulRequest> faithful = FaithfulRequestOf(request, std::nullopt, files);
+    if (!faithful) {
+        return kExitUsageOrInput;
+    }
+    const FaithfulScript& script = faithful->scripts.front();
+    const std::optional<std::string> bytes = ReadScriptBytes(script.path, files);
     if (!bytes) {
         return kExitUsageOrInput;
     }
-    const rc::ScriptRecords records = rc::ReadScriptRecords(
-        request.inputPath, *bytes, FrontEndOptionsOf(FaithfulRequestOf(request, std::nullopt)), files);
+    const rc::ScriptRecords records =
+        rc::ReadScriptRecords(script.path, *bytes, FrontEndOptionsOf(*faithful, script), files);
     if (!request.quiet) {
         for (const rc::Diagnostic& diagnostic : records.diagnostics) {
             Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
@@ -78,28 +129,57 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
         }
     }
     rc::DiskSourceFiles files;
-    const std::optional<std::string> bytes = ReadScriptBytes(request, files);
-    if (!bytes) {
+    const std::optional<FaithfulRequest> faithful = FaithfulRequestOf(request, language, files);
+    if (!faithful) {
+        return kExitUsageOrInput;
+    }
+    // A project may list scripts its build makes or its tree lacks: those
+    // are left out, with a word; a script named on the command line is not.
+    const bool fromProject = request.inputPaths.size() == 1 && IsProjectFile(request.inputPaths.front());
+    FaithfulRequest readable = *faithful;
+    readable.scripts.clear();
+    std::vector<std::string> paths;
+    std::vector<std::string> scripts;
+    for (const FaithfulScript& script : faithful->scripts) {
+        std::optional<std::string> bytes = fromProject ? files.Read(script.path) : ReadScriptBytes(script.path, files);
+        if (!bytes && !fromProject) {
+            return kExitUsageOrInput;
+        }
+        if (!bytes) {
+            if (!request.quiet) {
+                Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
+                                  "' cannot be read; it is left out\n");
+            }
+            continue;
+        }
+        readable.scripts.push_back(script);
+        paths.push_back(script.path);
+        scripts.push_back(std::move(*bytes));
+    }
+    if (readable.scripts.empty()) {
+        Print(stderr, "morvane-convert: no resource script of '" + request.inputPaths.front() + "' can be read\n");
         return kExitUsageOrInput;
     }
 
     DiskFolder output("", outputFolder);
     const FaithfulConversion result =
-        ConvertScriptFaithfully(FaithfulRequestOf(request, language), *bytes, files, output);
+        ConvertScriptFaithfully(readable, std::vector<std::string_view>(scripts.begin(), scripts.end()), files, output);
     if (result.outcome == FaithfulOutcome::NotAScript) {
-        Print(stderr, "morvane-convert: '" + request.inputPath + "' is not a resource script" +
+        Print(stderr, "morvane-convert: " + InputsAre(paths, " is not a resource script", " are not resource scripts") +
                           (result.firstError.empty() ? std::string(": no resource in it could be read")
                                                      : ":\n" + result.firstError) +
                           "\n");
         return kExitUsageOrInput;
     }
-    CliHost host(request.inputPath, outputFolder, request.quiet);
+    CliHost host(request.inputPaths.front(), outputFolder, request.quiet);
     for (const FaithfulDiagnostic& diagnostic : result.diagnostics) {
         host.SendDiagnostic(diagnostic.text + "\n");
     }
     if (result.outcome == FaithfulOutcome::NoDialogs) {
-        Print(stderr, "morvane-convert: '" + request.inputPath +
-                          "' has no DIALOG or DIALOGEX; only its other resources were converted\n");
+        Print(stderr, "morvane-convert: " +
+                          InputsAre(paths, " has no DIALOG or DIALOGEX; only its other resources",
+                                    " have no DIALOG or DIALOGEX; only their other resources") +
+                          " were converted\n");
     }
     for (const std::string& failed : result.unwrittenFiles) {
         Print(stderr, "Unable to open output file " + failed + "\n");

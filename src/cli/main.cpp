@@ -57,6 +57,6 @@ int main(int argc, char* argv[])
     if (request.faithful) {
         return RunFaithfulConversion(request, output.folder);
     }
-    CliHost host(request.inputPath, output.folder, request.quiet);
+    CliHost host(request.inputPaths.front(), output.folder, request.quiet);
     return ExitStatusOf(morvane::RunConversion(host));
 }

@@ -145,7 +145,8 @@ TEST_F(FaithfulCliTest, UsageErrors)
         {"--faithful", "--language", "Klingon", "app.rc", "out"},
         {"--faithful", "--dump-records", "app.rc"},
         {"--dump-records", "app.rc", "out"},
-        {"--name", "app", "app.rc", "out"},  // --name and --menu need --faithful
+        {"--name", "app", "app.rc", "out"},  // --name, --menu and --configuration need --faithful
+        {"--configuration", "Release", "app.rc", "out"},
         {"--faithful", "--name=", "app.rc", "out"},
         {"--absolute", "app.rc", "out"},  // goes with --faithful
     };
@@ -193,11 +194,95 @@ TEST_F(FaithfulCliTest, NoDialogIsSaidAndAnErrorGivesStatusOne)
 
 TEST_F(FaithfulCliTest, AMissingScriptStopsBeforeWriting)
 {
-    const ProgramRun run = Run({"--faithful", "missing.rc", "out"});
+    for (const std::vector<std::string>& inputs : {std::vector<std::string>{"missing.rc"}, {"app.rc", "missing.rc"}}) {
+        std::vector<std::string> arguments = {"--faithful"};
+        arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+        arguments.push_back("out");
+        const ProgramRun run = Run(arguments);
 
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("missing.rc"), std::string::npos);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("cannot read 'missing.rc'"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(work.Path() / "out" / "app.pro"));
+    }
+}
+
+// Two scripts, each with the headers of its own folder, make one project
+// named after the first; the second's IDD_ABOUT gets a form of its own, and
+// its diagnostics name it.
+TEST_F(FaithfulCliTest, SeveralScriptsMakeOneProject)
+{
+    fs::create_directory(work.Path() / "tools");
+    WriteWholeFile(work.Path() / "tools" / "tools.rc",
+                   "#include \"resource.h\"\n"
+                   "IDD_ABOUT DIALOG 0, 0, 90, 40\nCAPTION \"Tools\"\nBEGIN\n"
+                   "    CONTROL \"\", IDC_GAUGE, \"Gauge32\", WS_TABSTOP, 5, 5, 50, 20\nEND\n");
+    WriteWholeFile(work.Path() / "tools" / "resource.h", "#define IDC_GAUGE 2001\n");
+
+    const ProgramRun run = Run({"--faithful", "-I", "inc", "app.rc", "tools/tools.rc", "out"});
+
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "Done\n2 dialogs converted\n");
+    EXPECT_NE(run.err.find("app.rc:8:5: warning: window class \"MyClass\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("tools/tools.rc:2:1: warning: dialog IDD_ABOUT is also in app.rc:3; this one is "
+                           "converted as IDD_ABOUT_2"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("tools/tools.rc:5:5: warning: window class \"Gauge32\""), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(work.Path() / "out" / "app.pro"));
+    EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
+    EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT_2.ui").find("name=\"IDC_GAUGE\""), std::string::npos);
+}
+
+// A Visual Studio project file: its script with the project's include folder
+// and definitions for the chosen configuration, the project's name naming
+// the Qt project, no -I or -D by hand.
+TEST_F(FaithfulCliTest, AProjectFileFillsTheRequest)
+{
+    fs::create_directory(work.Path() / "proj");
+    std::string script = kScript;
+    script += "#ifdef WITH_TOOLS\nIDD_TOOLS DIALOG 0, 0, 60, 30\nBEGIN\nEND\n#endif\n";
+    WriteWholeFile(work.Path() / "proj" / "app.rc", script);
+    WriteWholeFile(work.Path() / "proj" / "app.vcxproj", R"xml(<?xml version="1.0" encoding="utf-8"?>
+<Project DefaultTargets="Build" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <ItemGroup Label="ProjectConfigurations">
+    <ProjectConfiguration Include="Debug|Win32"><Configuration>Debug</Configuration></ProjectConfiguration>
+    <ProjectConfiguration Include="Release|Win32"><Configuration>Release</Configuration></ProjectConfiguration>
+  </ItemGroup>
+  <PropertyGroup Label="Globals"><ProjectName>Demo App</ProjectName></PropertyGroup>
+  <ItemDefinitionGroup>
+    <ResourceCompile>
+      <AdditionalIncludeDirectories>$(ProjectDir)..\inc;%(AdditionalIncludeDirectories)</AdditionalIncludeDirectories>
+    </ResourceCompile>
+  </ItemDefinitionGroup>
+  <ItemDefinitionGroup Condition="'$(Configuration)|$(Platform)'=='Release|Win32'">
+    <ResourceCompile><PreprocessorDefinitions>WITH_TOOLS;%(PreprocessorDefinitions)</PreprocessorDefinitions></ResourceCompile>
+  </ItemDefinitionGroup>
+  <ItemGroup><ResourceCompile Include="app.rc" /><ResourceCompile Include="made_by_build.rc" /></ItemGroup>
+</Project>
+)xml");
+
+    const ProgramRun debug = Run({"--faithful", "--quiet", "proj/app.vcxproj", "out"});
+    EXPECT_EQ(debug.exitStatus, 0) << debug.err;
+    EXPECT_EQ(debug.out, "Done\n1 dialogs converted\n");
+    EXPECT_TRUE(fs::exists(work.Path() / "out" / "Demo_App.pro"));
+    EXPECT_NE(ReadWholeFile(work.Path() / "out" / "IDD_ABOUT.ui").find("name=\"IDC_CUSTOM\""), std::string::npos);
+
+    const ProgramRun release =
+        Run({"--faithful", "--quiet", "--configuration", "Release|Win32", "proj/app.vcxproj", "out2"});
+    EXPECT_EQ(release.exitStatus, 0) << release.err;
+    EXPECT_EQ(release.out, "Done\n2 dialogs converted\n");
+    EXPECT_TRUE(fs::exists(work.Path() / "out2" / "IDD_TOOLS.ui"));
+
+    const ProgramRun unknown = Run({"--faithful", "--configuration", "Profile", "proj/app.vcxproj", "out3"});
+    EXPECT_EQ(unknown.exitStatus, 0) << unknown.err;
+    EXPECT_NE(unknown.err.find("proj/app.vcxproj: warning: "), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("made_by_build.rc' cannot be read; it is left out"), std::string::npos) << unknown.err;
+
+    WriteWholeFile(work.Path() / "proj" / "empty.vcxproj", "<Project></Project>\n");
+    const ProgramRun empty = Run({"--faithful", "proj/empty.vcxproj", "out4"});
+    EXPECT_EQ(empty.exitStatus, 2);
+    EXPECT_NE(empty.err.find("has no resource script"), std::string::npos) << empty.err;
 }
 
 }  // namespace

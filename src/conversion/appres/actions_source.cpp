@@ -54,6 +54,10 @@ std::string StringOf(const CommandAction& action)
 // An action's text when no menu item gives it: the tool tip, else the prompt, else the id.
 std::string ActionText(const CommandAction& action)
 {
+    if (action.fromMenu && !action.shortcutText.empty()) {
+        // Text after a tab is what a menu shows in its shortcut column.
+        return "tr(" + CppStringLiteral(action.text) + ") + " + QStringExpression("\t" + action.shortcutText);
+    }
     if (action.fromMenu) {
         return "tr(" + CppStringLiteral(action.text) + ")";
     }
@@ -66,20 +70,26 @@ std::string ActionText(const CommandAction& action)
     return QStringExpression(action.idSymbol);
 }
 
+void WriteShortcuts(std::string& out, const std::string& indent, const std::string& action,
+                    const std::vector<std::string>& shortcuts)
+{
+    if (shortcuts.size() == 1) {
+        out += indent + action + "->setShortcut(" + KeySequence(shortcuts.front()) + ");\n";
+    } else if (!shortcuts.empty()) {
+        out += indent + action + "->setShortcuts(QList<QKeySequence>{";
+        for (std::size_t i = 0; i < shortcuts.size(); ++i) {
+            out += (i == 0 ? "" : ", ") + KeySequence(shortcuts[i]);
+        }
+        out += "});\n";
+    }
+}
+
 void WriteAction(std::string& out, const CommandAction& action, const ActionModel& model)
 {
     const std::string& n = action.name;
     out += "    " + n + " = new QAction(" + ActionText(action) + ", this);\n";
     out += "    " + n + "->setObjectName(" + QStringExpression(n) + ");\n";
-    if (action.shortcuts.size() == 1) {
-        out += "    " + n + "->setShortcut(" + KeySequence(action.shortcuts.front()) + ");\n";
-    } else if (!action.shortcuts.empty()) {
-        out += "    " + n + "->setShortcuts(QList<QKeySequence>{";
-        for (std::size_t i = 0; i < action.shortcuts.size(); ++i) {
-            out += (i == 0 ? "" : ", ") + KeySequence(action.shortcuts[i]);
-        }
-        out += "});\n";
-    }
+    WriteShortcuts(out, "    ", n, action.shortcuts);
     if (action.hasPrompt) {
         out += "    " + n + "->setStatusTip(promptIn(" + StringOf(action) + "));\n";
     }
@@ -173,12 +183,43 @@ const char* const kTipHelper =
     "}\n"
     "\n";
 
+// A dialog that shows a menu of its own acts on its own keys, not the main window's.
+void WriteDialogShortcuts(std::string& out, const ActionModel& model)
+{
+    out += "// A dialog acts on the keys of its menu and of its own accelerator tables, not on the main window's.\n";
+    out += "void useDialogShortcuts(const ApplicationActions& actions, const QString& menuName)\n{\n";
+    out += "    const QStringList dialogMenus = {";
+    for (std::size_t d = 0; d < model.dialogs.size(); ++d) {
+        out += (d == 0 ? "" : ", ") + QStringExpression(model.dialogs[d].menuName);
+    }
+    out += "};\n    if (!dialogMenus.contains(menuName))\n        return;\n";
+    out += "    const auto all = actions.allActions();\n";
+    out += "    for (QAction* action : all)\n        action->setShortcuts(QList<QKeySequence>());\n";
+    for (const DialogShortcuts& dialog : model.dialogs) {
+        if (dialog.keys.empty()) {
+            continue;
+        }
+        out += "    if (menuName == " + QStringExpression(dialog.menuName) + ") {\n";
+        for (const auto& [action, keys] : dialog.keys) {
+            WriteShortcuts(out, "        ", "actions." + model.actions[action].name, keys);
+        }
+        out += "    }\n";
+    }
+    out += "}\n\n";
+}
+
 const char* const kAttachMenuBar =
     "void ApplicationActions::attachMenuBar(QWidget* window, const QString& menuName)\n"
     "{\n"
     "    auto* actions = new ApplicationActions(window);\n"
     "    auto* bar = new QMenuBar(window);\n"
-    "    actions->fillMenuBar(bar, menuName);\n"
+    "    actions->fillMenuBar(bar, menuName);\n";
+
+const char* const kDialogKeys =
+    "    useDialogShortcuts(*actions, menuName);\n"
+    "    window->addActions(actions->allActions());\n";
+
+const char* const kAttachMenuBarRest =
     "    // Windows puts a dialog's menu above the area its controls are placed in.\n"
     "    const int barHeight = bar->sizeHint().height();\n"
     "    const auto children = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);\n"
@@ -250,6 +291,9 @@ std::string ActionsSourceText(const ActionModel& model)
     if (strips) {
         out += "#include <QPixmap>\n";
     }
+    if (!model.dialogs.empty()) {
+        out += "#include <QStringList>\n";
+    }
     out += "#include <QToolBar>\n";
     if (strings) {
         out += "\n#include \"" + std::string(kStringsHeaderName) + "\"\n";
@@ -276,6 +320,9 @@ std::string ActionsSourceText(const ActionModel& model)
         }
         MenuWriter(out, model).Write(model.menus[m].entries, "target", "    ");
         out += "}\n\n";
+    }
+    if (!model.dialogs.empty()) {
+        WriteDialogShortcuts(out, model);
     }
     out += "template <typename Target>\n";
     out += "bool fillNamedMenu(const ApplicationActions& actions, Target* target, const QString& menuName)\n{\n";
@@ -342,6 +389,10 @@ std::string ActionsSourceText(const ActionModel& model)
     out += "QList<QAction*> ApplicationActions::allActions() const\n{\n";
     out += "    return findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);\n}\n\n";
     out += kAttachMenuBar;
+    if (!model.dialogs.empty()) {
+        out += kDialogKeys;
+    }
+    out += kAttachMenuBarRest;
     return out;
 }
 

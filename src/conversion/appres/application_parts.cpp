@@ -1,16 +1,19 @@
 #include "appres/application_parts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "appres/actions_source.h"
 #include "appres/command_actions.h"
-#include "appres/cpp_text.h"
 #include "appres/language_names.h"
 #include "appres/main_setup.h"
 #include "appres/resource_choice.h"
 #include "appres/resource_files.h"
 #include "appres/resource_names.h"
+#include "appres/script_conventions.h"
+#include "appres/setup_code.h"
 #include "appres/strings_source.h"
 #include "appres/translation_pairs.h"
 #include "appres/ts_file.h"
@@ -163,54 +166,89 @@ std::vector<ControlItems> DialogItems(const std::vector<const rc::DialogInit*>& 
     return all;
 }
 
-std::string Braced(const std::string& statements)
+// The resources of the primary language the parts are built from.
+struct ChosenResources {
+    rc::LanguageId primary = 0;
+    std::vector<const rc::Menu*> menus;  // the main menu first
+    const rc::Menu* mainMenu = nullptr;
+    std::string mainMenuName;
+    std::vector<const rc::AcceleratorTable*> accelerators;  // the main menu's first
+    std::vector<const rc::Toolbar*> toolbars;               // the main menu's first
+    std::vector<const rc::FileResource*> fileResources;
+    std::vector<TableString> strings;  // by id
+    std::vector<const rc::Dialog*> dialogs;
+    std::vector<const rc::DialogInit*> inits;
+    ScriptConventions conventions;
+};
+
+ChosenResources ChooseResources(const rc::ScriptRecords& records, const ApplicationOptions& options,
+                                std::vector<rc::Diagnostic>& diagnostics)
 {
-    return "    {\n" + statements + "    }\n";
+    ChosenResources chosen;
+    chosen.primary = ApplicationLanguage(records, options.primaryLanguage, options.menuName);
+    const rc::LanguageId primary = chosen.primary;
+    chosen.menus = ChooseByLanguage(records.menus, primary, KeyOf<rc::Menu>);
+    chosen.mainMenu = MainMenu(chosen.menus, options, diagnostics);
+    MoveToFront(chosen.menus, chosen.mainMenu);
+    chosen.mainMenuName = chosen.mainMenu ? ResourceName(chosen.mainMenu->name) : std::string();
+    chosen.accelerators = ChooseByLanguage(records.accelerators, primary, KeyOf<rc::AcceleratorTable>);
+    MoveToFront(chosen.accelerators, Named(chosen.accelerators, chosen.mainMenuName));
+    chosen.toolbars = ChooseByLanguage(records.toolbars, primary, KeyOf<rc::Toolbar>);
+    MoveToFront(chosen.toolbars, Named(chosen.toolbars, chosen.mainMenuName));
+    chosen.fileResources = ChooseByLanguage(records.fileResources, primary, [](const rc::FileResource& resource) {
+        return resource.type + "\n" + NameKey(resource.name);
+    });
+    chosen.strings = ChosenStrings(records, primary);
+    chosen.dialogs = ChooseByLanguage(records.dialogs, primary, KeyOf<rc::Dialog>);
+    chosen.inits = ChooseByLanguage(records.dialogInits, primary, KeyOf<rc::DialogInit>);
+    chosen.conventions = ConventionsOf(records, chosen.menus, chosen.accelerators, chosen.toolbars);
+    // Said only where it changes something: strings beside commands.
+    if (!chosen.strings.empty() &&
+        (!chosen.menus.empty() || !chosen.accelerators.empty() || !chosen.toolbars.empty())) {
+        const rc::SourceLocation where = chosen.mainMenu ? chosen.mainMenu->where : rc::SourceLocation{};
+        diagnostics.push_back({rc::Severity::Note, where, ConventionsNote(chosen.conventions)});
+    }
+    return chosen;
 }
 
-}  // namespace
-
-ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const ApplicationOptions& options,
-                                       rc::SourceFiles& files)
+// Actions, menus and tool bars, each tool bar with its strip when one was copied.
+ActionModel BuildActions(const ChosenResources& chosen, const ApplicationParts& parts,
+                         std::vector<rc::Diagnostic>& diagnostics)
 {
-    ApplicationParts parts;
-    std::vector<rc::Diagnostic>& diagnostics = parts.diagnostics;
-    const rc::LanguageId primary = ApplicationLanguage(records, options.primaryLanguage, options.menuName);
-    const std::string project = SafeProjectName(options.projectName);
-
-    std::vector<const rc::Menu*> menus = ChooseByLanguage(records.menus, primary, KeyOf<rc::Menu>);
-    const rc::Menu* mainMenu = MainMenu(menus, options, diagnostics);
-    MoveToFront(menus, mainMenu);
-    const std::string mainName = mainMenu ? ResourceName(mainMenu->name) : std::string();
-    parts.mainMenuName = mainName;
-
-    std::vector<const rc::AcceleratorTable*> tables =
-        ChooseByLanguage(records.accelerators, primary, KeyOf<rc::AcceleratorTable>);
-    MoveToFront(tables, Named(tables, mainName));
-    std::vector<const rc::Toolbar*> toolbars = ChooseByLanguage(records.toolbars, primary, KeyOf<rc::Toolbar>);
-    MoveToFront(toolbars, Named(toolbars, mainName));
-
-    // Resource files, copied and listed in the .qrc.
-    std::vector<const rc::FileResource*> fileResources = ChooseByLanguage(
-        records.fileResources, primary,
-        [](const rc::FileResource& resource) { return resource.type + "\n" + NameKey(resource.name); });
-    std::vector<std::string> folders = {options.scriptFolder};
-    folders.insert(folders.end(), options.includeDirs.begin(), options.includeDirs.end());
-    CopiedResources copies = CopyResourceFiles(records, fileResources, folders, files, diagnostics);
-    parts.pictures = std::move(copies.pictures);
-
-    // Actions, menus and tool bars.
     ActionSources sources;
-    sources.menus = menus;
-    sources.accelerators = tables;
-    const std::vector<TableString> strings = ChosenStrings(records, primary);
-    for (const TableString& entry : strings) {
-        sources.strings.emplace(CommandKey(entry.id, entry.idSymbol), entry.text);
+    sources.menus = chosen.menus;
+    // An accelerator table belongs to the dialog whose menu or own name it
+    // shares, else to the main window.
+    std::set<const rc::AcceleratorTable*> dialogTables;
+    for (const DialogMenu& menu : parts.dialogMenus) {
+        if (menu.menuName == chosen.mainMenuName) {
+            continue;
+        }
+        DialogKeySources dialog{menu.menuName, {}};
+        for (const rc::AcceleratorTable* table : chosen.accelerators) {
+            const std::string name = ResourceName(table->name);
+            if (name == menu.menuName || SameResourceName(table->name, menu.dialog)) {
+                dialog.accelerators.push_back(table);
+                dialogTables.insert(table);
+            }
+        }
+        sources.dialogs.push_back(std::move(dialog));
     }
-    for (const rc::Toolbar* toolbar : toolbars) {
+    for (const rc::AcceleratorTable* table : chosen.accelerators) {
+        if (dialogTables.count(table) == 0) {
+            sources.accelerators.push_back(table);
+        }
+    }
+    // "prompt\ntip" strings by command id are MFC's.
+    if (chosen.conventions.mfc) {
+        for (const TableString& entry : chosen.strings) {
+            sources.strings.emplace(CommandKey(entry.id, entry.idSymbol), entry.text);
+        }
+    }
+    for (const rc::Toolbar* toolbar : chosen.toolbars) {
         const ResourcePicture* strip = FindPicture(parts, "BITMAP", toolbar->name);
         bool hasBitmap = false;
-        for (const rc::FileResource* resource : fileResources) {
+        for (const rc::FileResource* resource : chosen.fileResources) {
             hasBitmap = hasBitmap || (resource->type == "BITMAP" && SameResourceName(resource->name, toolbar->name));
         }
         if (!hasBitmap) {
@@ -219,38 +257,42 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
         }
         sources.toolbars.push_back({toolbar, strip ? strip->resourcePath : std::string()});
     }
-    const ActionModel model = BuildActionModel(sources, diagnostics);
-    const bool hasActions = !model.actions.empty() || !model.menus.empty() || !model.toolbars.empty();
-    if (hasActions) {
-        parts.files.push_back({kActionsHeaderName, ActionsHeaderText(model), false});
-        parts.files.push_back({kActionsSourceName, ActionsSourceText(model), false});
-        parts.headers.push_back(kActionsHeaderName);
-        parts.sources.push_back(kActionsSourceName);
-    }
-    if (!strings.empty()) {
-        parts.files.push_back({kStringsHeaderName, StringsHeaderText(), false});
-        parts.files.push_back({kStringsSourceName, StringsSourceText(strings), false});
-        parts.headers.push_back(kStringsHeaderName);
-        parts.sources.push_back(kStringsSourceName);
-    }
-    if (!copies.files.empty()) {
-        std::vector<std::string> names;
-        for (GeneratedFile& copy : copies.files) {
-            names.push_back(copy.name);
-            parts.files.push_back(std::move(copy));
-        }
-        const std::string qrc = project + ".qrc";
-        parts.files.push_back({qrc, QrcText(names), false});
-        parts.resources.push_back(qrc);
-    }
+    return BuildActionModel(sources, diagnostics);
+}
 
-    // Dialogs' menus and combo and list box items.
-    const std::vector<const rc::Dialog*> dialogs = ChooseByLanguage(records.dialogs, primary, KeyOf<rc::Dialog>);
+void AddSource(ApplicationParts& parts, const char* header, std::string headerText, const char* source,
+               std::string sourceText)
+{
+    parts.files.push_back({header, std::move(headerText), false});
+    parts.files.push_back({source, std::move(sourceText), false});
+    parts.headers.push_back(header);
+    parts.sources.push_back(source);
+}
+
+// The copies and the .qrc listing them.
+void AddResourceFiles(ApplicationParts& parts, std::vector<GeneratedFile> copies, const std::string& project)
+{
+    if (copies.empty()) {
+        return;
+    }
+    std::vector<std::string> names;
+    for (GeneratedFile& copy : copies) {
+        names.push_back(copy.name);
+        parts.files.push_back(std::move(copy));
+    }
+    const std::string qrc = project + ".qrc";
+    parts.files.push_back({qrc, QrcText(names), false});
+    parts.resources.push_back(qrc);
+}
+
+std::vector<DialogMenu> DialogMenus(const ChosenResources& chosen, std::vector<rc::Diagnostic>& diagnostics)
+{
     std::map<SameNameKey, const rc::Menu*> menuNamed;  // the first of equal names, as a search would find
-    for (const rc::Menu* menu : menus) {
+    for (const rc::Menu* menu : chosen.menus) {
         menuNamed.emplace(SameNameKeyOf(menu->name), menu);
     }
-    for (const rc::Dialog* dialog : dialogs) {
+    std::vector<DialogMenu> dialogMenus;
+    for (const rc::Dialog* dialog : chosen.dialogs) {
         if (dialog->menu.symbol.empty()) {
             continue;
         }
@@ -260,46 +302,43 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
                                    "menu " + dialog->menu.symbol + " of the dialog is not in the script"});
             continue;
         }
-        const std::string menuName = ResourceName(menu->second->name);
-        parts.dialogMenus.push_back(
-            {dialog->name, menuName,
-             "    ApplicationActions::attachMenuBar(this, " + QStringExpression(menuName) + ");\n",
-             "#include \"" + std::string(kActionsHeaderName) + "\""});
+        dialogMenus.push_back({dialog->name, ResourceName(menu->second->name)});
     }
-    const std::vector<const rc::DialogInit*> inits =
-        ChooseByLanguage(records.dialogInits, primary, KeyOf<rc::DialogInit>);
-    parts.controlItems = DialogItems(inits, diagnostics);
+    return dialogMenus;
+}
 
-    // Translations, one .ts per further language.
-    PrimaryTexts texts{dialogs, menus, strings, inits};
-    const std::optional<std::string> sourceLocale = LocaleName(primary);
-    for (rc::LanguageId language : TranslationLanguages(records, primary)) {
+// One .ts per further language.
+void AddTranslations(const rc::ScriptRecords& records, const ChosenResources& chosen, const ApplicationOptions& options,
+                     const std::string& project, ApplicationParts& parts)
+{
+    const PrimaryTexts texts{chosen.dialogs, chosen.menus, chosen.strings, chosen.inits};
+    const std::optional<std::string> sourceLocale = LocaleName(chosen.primary);
+    for (rc::LanguageId language : TranslationLanguages(records, chosen.primary)) {
         const std::optional<std::string> locale = LocaleName(language);
         if (!locale) {
-            diagnostics.push_back(
+            parts.diagnostics.push_back(
                 {rc::Severity::Warning, FirstUse(records, language),
                  "language " + std::to_string(language) + " has no Qt locale; its texts are left out"});
             continue;
         }
         const std::string ts = project + "_" + *locale + ".ts";
         if (std::find(parts.translations.begin(), parts.translations.end(), ts) != parts.translations.end()) {
-            diagnostics.push_back({rc::Severity::Warning, FirstUse(records, language),
-                                   "language " + std::to_string(language) + " shares the locale " + *locale +
-                                       " with another; its texts are left out"});
+            parts.diagnostics.push_back({rc::Severity::Warning, FirstUse(records, language),
+                                         "language " + std::to_string(language) + " shares the locale " + *locale +
+                                             " with another; its texts are left out"});
             continue;
         }
         const std::vector<TranslationContext> contexts = PairTexts(records, texts, language, options.dialogContexts);
         parts.files.push_back({ts, TsText(*locale, sourceLocale.value_or(""), contexts), false});
         parts.translations.push_back(ts);
     }
+}
 
-    // main.cpp: version, icon and translator.
-    std::vector<const rc::VersionInfo*> versions = ChooseByLanguage(records.versions, primary, KeyOf<rc::VersionInfo>);
-    const ApplicationVersion version = versions.empty() ? ApplicationVersion{} : VersionOf(*versions.front(), primary);
-    parts.applicationName = version.name;
-    parts.organizationName = version.organization;
-    parts.version = version.version;
-    std::string mainSetup = VersionStatements(version);
+// The version, the icon (IDR_MAINFRAME's, else the first) and the translator.
+MainSetup MainSetupOf(const ApplicationVersion& version, const ApplicationParts& parts, const std::string& project)
+{
+    MainSetup setup;
+    setup.version = version;
     const ResourcePicture* icon = nullptr;
     for (const ResourcePicture& picture : parts.pictures) {
         if (picture.type == "ICON" && (icon == nullptr || ResourceName(picture.name) == kMainFrame)) {
@@ -307,59 +346,100 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
         }
     }
     if (icon) {
-        mainSetup += "    QApplication::setWindowIcon(QIcon(" + QStringExpression(icon->resourcePath) + "));\n";
-        parts.mainIncludes.push_back("#include <QIcon>");
+        setup.iconPath = icon->resourcePath;
     }
     if (!parts.translations.empty()) {
-        mainSetup += TranslatorStatements(project);
-        parts.mainIncludes.push_back("#include <QLocale>");
-        parts.mainIncludes.push_back("#include <QTranslator>");
+        setup.translationBase = project;
     }
-    if (!mainSetup.empty()) {
-        parts.mainIncludes.push_back("#include <QCoreApplication>");
-    }
-    parts.mainSetup = mainSetup;
+    return setup;
+}
 
-    // The main window's constructor.
-    std::string window;
-    if (hasActions) {
-        parts.windowIncludes.push_back("#include \"" + std::string(kActionsHeaderName) + "\"");
-        window += "        auto* applicationActions = new ApplicationActions(this);\n";
-        if (mainMenu) {
-            window += "        applicationActions->fillMenuBar(menuBar(), " + QStringExpression(mainName) + ");\n";
-            parts.windowIncludes.push_back("#include <QMenuBar>");
-        }
-        if (!model.toolbars.empty()) {
-            window += "        addToolBar(applicationActions->createToolBar(" +
-                      QStringExpression(model.toolbars.front().name) + ", this));\n";
-            parts.windowIncludes.push_back("#include <QToolBar>");
-        }
-        window += "        // Accelerators act wherever the focus is in the window, as on Windows.\n";
-        window += "        addActions(applicationActions->allActions());\n";
-        window += "        // Menu prompts show in the status bar.\n";
-        window += "        statusBar();\n";
-        parts.windowIncludes.push_back("#include <QStatusBar>");
+// A key a list uses for itself: Return opens the item chosen, the others move
+// in it (letters and digits find an item by its first characters).
+bool IsListKey(const std::string& key)
+{
+    static const char* const kListKeys[] = {"Return", "Enter", "Up", "Down", "Home", "End", "PgUp", "PgDown", "Space"};
+    const std::string bare = key.rfind("Shift+", 0) == 0 ? key.substr(6) : key;
+    if (bare.size() == 1) {
+        return true;
     }
-    // The main menu's id names the document string too.
-    const TableString* title = nullptr;
-    for (const TableString& entry : strings) {
+    return std::find(std::begin(kListKeys), std::end(kListKeys), bare) != std::end(kListKeys);
+}
+
+// In MFC the main menu's id names the document string too.
+std::optional<WindowTitle> MainFrameTitle(const ChosenResources& chosen)
+{
+    if (!chosen.conventions.mfc) {
+        return std::nullopt;
+    }
+    const rc::Menu* mainMenu = chosen.mainMenu;
+    for (const TableString& entry : chosen.strings) {
         const bool sameId = mainMenu && mainMenu->name.isNumber && entry.id == mainMenu->name.number;
-        if (title == nullptr && (sameId || entry.idSymbol == mainName || entry.idSymbol == kMainFrame)) {
-            title = &entry;
+        if (sameId || entry.idSymbol == chosen.mainMenuName || entry.idSymbol == kMainFrame) {
+            return WindowTitle{entry.byNumber, entry.id, entry.text, entry.idSymbol};
         }
     }
-    if (title) {
-        parts.windowIncludes.push_back("#include \"" + std::string(kStringsHeaderName) + "\"");
-        window += "        // The first part of the main frame's document string is the application's title.\n";
-        const std::string text = title->byNumber ? "ApplicationStrings::text(" + std::to_string(title->id) + ")"
-                                                 : "QCoreApplication::translate(" + CppStringLiteral(kStringsContext) +
-                                                       ", " + CppStringLiteral(title->text) + ", " +
-                                                       CppStringLiteral(title->idSymbol) + ")";
-        window += "        setWindowTitle(" + text + ".section(QLatin1Char('\\n'), 0, 0));\n";
+    return std::nullopt;
+}
+
+WindowSetup WindowSetupOf(const ChosenResources& chosen, const ActionModel& model)
+{
+    WindowSetup setup;
+    setup.actions = !model.actions.empty() || !model.menus.empty() || !model.toolbars.empty();
+    if (setup.actions) {
+        setup.menuName = chosen.mainMenuName;
+        setup.toolbarName = model.toolbars.empty() ? std::string() : model.toolbars.front().name;
     }
-    if (!window.empty()) {
-        parts.windowSetup = Braced(window);
+    setup.title = MainFrameTitle(chosen);
+    for (const CommandAction& action : model.actions) {
+        setup.listKeepsKeys = setup.listKeepsKeys || std::any_of(action.shortcuts.begin(), action.shortcuts.end(),
+                                                                 [](const std::string& key) { return IsListKey(key); });
     }
+    return setup;
+}
+
+}  // namespace
+
+ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const ApplicationOptions& options,
+                                       rc::SourceFiles& files)
+{
+    ApplicationParts parts;
+    const std::string project = SafeProjectName(options.projectName);
+    const ChosenResources chosen = ChooseResources(records, options, parts.diagnostics);
+    parts.mainMenuName = chosen.mainMenuName;
+
+    std::vector<std::string> folders = {options.scriptFolder};
+    folders.insert(folders.end(), options.includeDirs.begin(), options.includeDirs.end());
+    CopiedResources copies = CopyResourceFiles(records, chosen.fileResources, folders, files, parts.diagnostics);
+    parts.pictures = std::move(copies.pictures);
+
+    // The dialogs' menus first, as their keys are their own; reported after the actions.
+    std::vector<rc::Diagnostic> menuDiagnostics;
+    parts.dialogMenus = DialogMenus(chosen, menuDiagnostics);
+    const ActionModel model = BuildActions(chosen, parts, parts.diagnostics);
+    const WindowSetup window = WindowSetupOf(chosen, model);
+    if (window.actions) {
+        AddSource(parts, kActionsHeaderName, ActionsHeaderText(model), kActionsSourceName, ActionsSourceText(model));
+    }
+    if (!chosen.strings.empty()) {
+        AddSource(parts, kStringsHeaderName, StringsHeaderText(), kStringsSourceName,
+                  StringsSourceText(chosen.strings));
+    }
+    AddResourceFiles(parts, std::move(copies.files), project);
+
+    parts.diagnostics.insert(parts.diagnostics.end(), menuDiagnostics.begin(), menuDiagnostics.end());
+    parts.controlItems = DialogItems(chosen.inits, parts.diagnostics);
+    AddTranslations(records, chosen, options, project, parts);
+
+    std::vector<const rc::VersionInfo*> versions =
+        ChooseByLanguage(records.versions, chosen.primary, KeyOf<rc::VersionInfo>);
+    const ApplicationVersion version =
+        versions.empty() ? ApplicationVersion{} : VersionOf(*versions.front(), chosen.primary);
+    parts.applicationName = version.name;
+    parts.organizationName = version.organization;
+    parts.version = version.version;
+    parts.mainSetup = MainSetupOf(version, parts, project);
+    parts.windowSetup = window;
     return parts;
 }
 

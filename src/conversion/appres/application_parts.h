@@ -1,7 +1,7 @@
 // The parts of a converted application beyond its dialogs: actions, menus,
 // tool bars, string lookup, resource files, version and translations. They
 // are built from the front end's records as generated files plus the lists
-// and code snippets the faithful project writer places; nothing here writes.
+// and setup records the faithful writers print; nothing here writes.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "appres/setup_code.h"
 #include "rc/front_end.h"
 #include "rc/resource_records.h"
 
@@ -66,14 +67,6 @@ struct ControlItems {
     std::vector<std::string> items;  // in order, UTF-8
 };
 
-// A dialog with a MENU statement: the menu its window shows.
-struct DialogMenu {
-    rc::NameOrId dialog;   // the dialog's name
-    std::string menuName;  // the menu's name as the generated code knows it
-    std::string setup;     // statements for the dialog's constructor, after setupUi(this)
-    std::string include;   // the include line its .cpp needs for them
-};
-
 struct ApplicationParts {
     // application_actions.h/.cpp, application_strings.h/.cpp, <project>.qrc,
     // <project>_<lang>.ts, copied resource files.
@@ -88,18 +81,12 @@ struct ApplicationParts {
                                             // main.cpp looks for the .qm under ":/i18n", then
                                             // beside the executable.
 
-    // main.cpp: include lines ("#include <QTranslator>") and statements to run
-    // right after the QApplication is made, before any window (name, version,
-    // organisation, window icon, translator). They use no variable of main().
-    std::vector<std::string> mainIncludes;
-    std::string mainSetup;
-
-    // The main window (a QMainWindow subclass): include lines for its .cpp and
-    // statements for its constructor, using `this` (menu bar, tool bar, every
-    // action's shortcut on the window, window title). They leave the central
-    // widget alone.
-    std::vector<std::string> windowIncludes;
-    std::string windowSetup;
+    // What main() sets up before any window (name, version, organisation,
+    // window icon, translator), and what the main window's constructor sets
+    // up (menu bar, tool bar, every action's shortcut, window title); the
+    // writers print them (setup_code.h).
+    MainSetup mainSetup;
+    WindowSetup windowSetup;
 
     // From VERSIONINFO; empty when the script has none.
     std::string applicationName;

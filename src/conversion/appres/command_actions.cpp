@@ -1,5 +1,6 @@
 #include "appres/command_actions.h"
 
+#include <algorithm>
 #include <set>
 
 #include "appres/key_sequences.h"
@@ -41,28 +42,35 @@ public:
 
     ActionModel Build()
     {
+        std::set<std::string> dialogMenus;
+        for (const DialogKeySources& dialog : sources_.dialogs) {
+            dialogMenus.insert(dialog.menuName);
+        }
+        std::vector<std::string> mainMenus;
         for (const rc::Menu* menu : sources_.menus) {
             MenuModel model;
             model.name = ResourceName(menu->name);
+            currentMenu_ = model.name;
             for (const rc::MenuItem& item : menu->items) {
                 model.entries.push_back(Entry(item, menu->isEx));
             }
+            if (dialogMenus.count(model.name) == 0) {
+                mainMenus.push_back(model.name);
+            }
             model_.menus.push_back(std::move(model));
         }
-        for (const rc::AcceleratorTable* table : sources_.accelerators) {
-            for (const rc::Accelerator& accelerator : table->entries) {
-                AddAccelerator(accelerator);
-            }
+        const WindowKeys main = Keys(sources_.accelerators, mainMenus);
+        for (const auto& [action, keys] : main.keys) {
+            model_.actions[action].shortcuts = keys;
+        }
+        for (const DialogKeySources& dialog : sources_.dialogs) {
+            const WindowKeys window = Keys(dialog.accelerators, {dialog.menuName});
+            model_.dialogs.push_back({dialog.menuName, {window.keys.begin(), window.keys.end()}});
         }
         for (std::size_t t = 0; t < sources_.toolbars.size(); ++t) {
             AddToolbar(sources_.toolbars[t], static_cast<int>(t));
         }
-        for (std::size_t a = 0; a < model_.actions.size(); ++a) {
-            CommandAction& action = model_.actions[a];
-            auto found = menuShortcuts_.find(a);
-            if (action.shortcuts.empty() && found != menuShortcuts_.end()) {
-                ClaimShortcut(a, found->second.first, found->second.second);
-            }
+        for (CommandAction& action : model_.actions) {
             const std::string key = CommandKey(action.id, action.idSymbol);
             auto text = sources_.strings.find(key);
             if (!key.empty() && text != sources_.strings.end()) {
@@ -132,44 +140,76 @@ private:
         }
         entry.action = ActionFor(item.id, item.idSymbol);
         CommandAction& action = model_.actions[entry.action];
+        const MenuText text = SplitMenuText(item.text);
         if (!action.fromMenu) {
-            const MenuText text = SplitMenuText(item.text);
             action.fromMenu = true;
             action.text = text.text;
             action.disabled = disabled;
             action.checked = menuEx ? (item.state & style::kMfsChecked) != 0 : (item.flags & style::kMfChecked) != 0;
             action.checkable = action.checked || (menuEx && (item.type & style::kMftRadioCheck) != 0);
-            if (!text.shortcut.empty()) {
-                menuShortcuts_.emplace(entry.action, std::make_pair(text.shortcut, item.where));
-            }
+        }
+        if (!text.shortcut.empty()) {
+            menuKeys_[currentMenu_].push_back({entry.action, text.shortcut, item.where});
         }
         return entry;
     }
 
-    // A key sequence belongs to one action; a second claim is reported and left out.
-    void ClaimShortcut(std::size_t action, const std::string& keys, const rc::SourceLocation& where)
+    // The keys one window's accelerators and menus give: each key belongs to
+    // one action of the window; a second claim is reported once and left out.
+    struct WindowKeys {
+        std::map<std::string, std::size_t> owners;
+        std::map<std::size_t, std::vector<std::string>> keys;
+        std::set<std::string> reported;
+    };
+
+    WindowKeys Keys(const std::vector<const rc::AcceleratorTable*>& tables, const std::vector<std::string>& menus)
     {
-        auto [owner, inserted] = shortcutOwners_.emplace(keys, action);
-        if (inserted) {
-            model_.actions[action].shortcuts.push_back(keys);
-        } else if (owner->second != action) {
-            diagnostics_.push_back({rc::Severity::Warning, where,
-                                    "shortcut " + keys + " already belongs to " +
-                                        model_.actions[owner->second].idSymbol + "; left out for " +
-                                        model_.actions[action].idSymbol});
+        WindowKeys window;
+        for (const rc::AcceleratorTable* table : tables) {
+            for (const rc::Accelerator& accelerator : table->entries) {
+                const std::size_t action = ActionFor(accelerator.id, accelerator.idSymbol);
+                const std::optional<std::string> keys = AcceleratorKeyText(accelerator);
+                if (!keys) {
+                    diagnostics_.push_back({rc::Severity::Warning, accelerator.where,
+                                            "accelerator key " + accelerator.keyText + " has no Qt key; left out"});
+                    continue;
+                }
+                Claim(window, action, *keys, accelerator.where, false);
+            }
         }
+        // The key a menu text names comes first: it is the one the menu shows.
+        std::set<std::size_t> named;
+        for (const std::string& menu : menus) {
+            for (const MenuKey& item : menuKeys_[menu]) {
+                if (!named.insert(item.action).second) {
+                    continue;
+                }
+                const std::optional<std::string> key = MenuKeyText(item.shortcut);
+                if (!key || !Claim(window, item.action, *key, item.where, true)) {
+                    model_.actions[item.action].shortcutText = item.shortcut;
+                }
+            }
+        }
+        return window;
     }
 
-    void AddAccelerator(const rc::Accelerator& accelerator)
+    bool Claim(WindowKeys& window, std::size_t action, const std::string& key, const rc::SourceLocation& where,
+               bool first)
     {
-        const std::size_t action = ActionFor(accelerator.id, accelerator.idSymbol);
-        const std::optional<std::string> keys = AcceleratorKeyText(accelerator);
-        if (!keys) {
-            diagnostics_.push_back({rc::Severity::Warning, accelerator.where,
-                                    "accelerator key " + accelerator.keyText + " has no Qt key; left out"});
-            return;
+        const auto owner = window.owners.emplace(key, action).first;
+        if (owner->second != action) {
+            if (window.reported.insert(key).second) {
+                diagnostics_.push_back({rc::Severity::Warning, where,
+                                        "shortcut " + key + " already belongs to " +
+                                            model_.actions[owner->second].idSymbol + "; left out for " +
+                                            model_.actions[action].idSymbol});
+            }
+            return false;
         }
-        ClaimShortcut(action, *keys, accelerator.where);
+        std::vector<std::string>& keys = window.keys[action];
+        keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+        keys.insert(first ? keys.begin() : keys.end(), key);
+        return true;
     }
 
     void AddToolbar(const ToolbarSource& source, int toolbarIndex)
@@ -203,8 +243,14 @@ private:
     ActionModel model_;
     std::map<std::string, std::size_t> byKey_;
     std::set<std::string> names_;
-    std::map<std::string, std::size_t> shortcutOwners_;
-    std::map<std::size_t, std::pair<std::string, rc::SourceLocation>> menuShortcuts_;
+    // The shortcut parts of each menu's items, by menu name, in order.
+    struct MenuKey {
+        std::size_t action;
+        std::string shortcut;
+        rc::SourceLocation where;
+    };
+    std::map<std::string, std::vector<MenuKey>> menuKeys_;
+    std::string currentMenu_;
 };
 
 }  // namespace

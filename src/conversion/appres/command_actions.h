@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rc/resource_records.h"
@@ -20,10 +21,15 @@ struct CommandAction {
     std::string name;  // the member and objectName: actionFileOpen
     std::string text;  // from the first menu item with the id, its shortcut part removed
     bool fromMenu = false;
-    std::vector<std::string> shortcuts;  // portable key-sequence text, in order
-    bool hasPrompt = false;              // the string table has a string with the id
-    bool hasTip = false;                 // ...holding "prompt\ntip"
-    std::string stringText;              // that string
+    // The main window's keys as portable key-sequence text: the one its menu
+    // text names first, then its accelerators in table order.
+    std::vector<std::string> shortcuts;
+    // A menu text's shortcut part that is shown as text in the menu's shortcut
+    // column: not a key ("Dbl-Clk"), or a key another command of the window holds.
+    std::string shortcutText;
+    bool hasPrompt = false;  // the string table has a string with the id
+    bool hasTip = false;     // ...holding "prompt\ntip"
+    std::string stringText;  // that string
     bool checkable = false, checked = false, disabled = false;
     int toolbar = -1;  // the tool bar whose strip holds its picture
     int image = -1;    // the picture's place in that strip
@@ -55,10 +61,18 @@ struct ToolbarModel {
     std::vector<ToolbarEntry> entries;
 };
 
+// The keys of a dialog that shows a menu: its own accelerator tables' and its
+// menu's, in place of the main window's.
+struct DialogShortcuts {
+    std::string menuName;
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> keys;  // action index, its keys
+};
+
 struct ActionModel {
     std::vector<CommandAction> actions;
     std::vector<MenuModel> menus;        // the main menu first
     std::vector<ToolbarModel> toolbars;  // the main tool bar first
+    std::vector<DialogShortcuts> dialogs;
 };
 
 struct ToolbarSource {
@@ -66,10 +80,17 @@ struct ToolbarSource {
     std::string stripPath;
 };
 
+// A dialog's menu and the accelerator tables the dialog loads.
+struct DialogKeySources {
+    std::string menuName;
+    std::vector<const rc::AcceleratorTable*> accelerators;
+};
+
 // What the actions come from, already chosen by language; main ones first.
 struct ActionSources {
     std::vector<const rc::Menu*> menus;
-    std::vector<const rc::AcceleratorTable*> accelerators;
+    std::vector<const rc::AcceleratorTable*> accelerators;  // the main window's
+    std::vector<DialogKeySources> dialogs;                  // each dialog that shows a menu
     std::vector<ToolbarSource> toolbars;
     std::map<std::string, std::string> strings;  // the string table by CommandKey
 };

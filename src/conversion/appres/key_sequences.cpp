@@ -1,5 +1,7 @@
 #include "appres/key_sequences.h"
 
+#include <string>
+
 namespace morvane::appres {
 
 namespace {
@@ -101,7 +103,127 @@ std::string Trim(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
+struct KeyWord {
+    const char* written;  // lower case
+    const char* portable;
+};
+
+// Names menus give keys, in the words of the languages scripts are written in.
+const KeyWord kKeyWords[] = {
+    {"del", "Del"},
+    {"delete", "Del"},
+    {"entf", "Del"},
+    {"ins", "Ins"},
+    {"insert", "Ins"},
+    {"einfg", "Ins"},
+    {"enter", "Return"},
+    {"return", "Return"},
+    {"eingabe", "Return"},
+    {"eingabetaste", "Return"},
+    {"esc", "Esc"},
+    {"escape", "Esc"},
+    {"backspace", "Backspace"},
+    {"bksp", "Backspace"},
+    {"back", "Backspace"},
+    {"tab", "Tab"},
+    {"space", "Space"},
+    {"leertaste", "Space"},
+    {"home", "Home"},
+    {"pos1", "Home"},
+    {"end", "End"},
+    {"ende", "End"},
+    {"pgup", "PgUp"},
+    {"pageup", "PgUp"},
+    {"bildauf", "PgUp"},
+    {"pgdn", "PgDown"},
+    {"pgdown", "PgDown"},
+    {"pagedown", "PgDown"},
+    {"bildab", "PgDown"},
+    {"left", "Left"},
+    {"right", "Right"},
+    {"up", "Up"},
+    {"down", "Down"},
+    {"pause", "Pause"},
+    {"break", "Pause"},
+    {"plus", "+"},
+    {"minus", "-"},
+};
+
+std::string LowerAscii(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+std::optional<std::string> KeyName(const std::string& word)
+{
+    const std::string lower = LowerAscii(word);
+    if (word.size() == 1) {
+        const char c = word[0];
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            return std::string(1, static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+        }
+        if (c > 0x20 && c < 0x7f) {
+            return word;
+        }
+        return std::nullopt;
+    }
+    if (lower[0] == 'f' && lower.size() <= 3 && lower.find_first_not_of("0123456789", 1) == std::string::npos) {
+        const int number = std::stoi(lower.substr(1));
+        if (number >= 1 && number <= 24) {
+            return "F" + std::to_string(number);
+        }
+        return std::nullopt;
+    }
+    for (const KeyWord& key : kKeyWords) {
+        if (lower == key.written) {
+            return std::string(key.portable);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> MenuKeyText(std::string_view shortcut)
+{
+    // Modifiers end with '+' or '-' ("Ctrl+O", "Ctrl-O", "Ctrl--"); what is left is the key.
+    static const struct {
+        const char* written;  // lower case
+        char modifier;        // 'c'ontrol, 'a'lt, 's'hift, 'n'umber pad
+    } kModifiers[] = {{"ctrl", 'c'},  {"control", 'c'}, {"strg", 'c'},     {"ctl", 'c'}, {"alt", 'a'},
+                      {"shift", 's'}, {"shft", 's'},    {"umschalt", 's'}, {"num", 'n'}};
+    bool control = false, alt = false, shift = false, keypad = false;
+    std::string rest(shortcut);
+    for (bool found = true; found;) {
+        found = false;
+        const std::string lower = LowerAscii(rest);
+        for (const auto& m : kModifiers) {
+            const std::size_t length = std::char_traits<char>::length(m.written);
+            if (lower.size() > length + 1 && lower.compare(0, length, m.written) == 0 &&
+                (lower[length] == '+' || lower[length] == '-')) {
+                control = control || m.modifier == 'c';
+                alt = alt || m.modifier == 'a';
+                shift = shift || m.modifier == 's';
+                keypad = keypad || m.modifier == 'n';
+                rest = rest.substr(length + 1);
+                found = true;
+                break;
+            }
+        }
+    }
+    const std::optional<std::string> key = KeyName(rest);
+    if (!key) {
+        return std::nullopt;
+    }
+    return std::string(control ? "Ctrl+" : "") + (alt ? "Alt+" : "") + (shift ? "Shift+" : "") +
+           (keypad ? "Num+" : "") + *key;
+}
 
 std::optional<std::string> AcceleratorKeyText(const rc::Accelerator& accelerator)
 {

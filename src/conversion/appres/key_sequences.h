@@ -22,4 +22,10 @@ struct MenuText {
 };
 MenuText SplitMenuText(std::string_view itemText);
 
+// The shortcut part of a menu text as portable key-sequence text, written as
+// AcceleratorKeyText writes it ("Ctrl+Shift+S"), so the two compare; nothing
+// when it names no key ("Dbl-Clk"). English and German modifier and key
+// names are read.
+std::optional<std::string> MenuKeyText(std::string_view shortcut);
+
 }  // namespace morvane::appres

@@ -1,10 +1,12 @@
 #include "appres/resource_files.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "output/escape_xml_text.h"
 #include "rc/ascii_case.h"
+#include "rc/file_lookup.h"
 
 namespace morvane::appres {
 
@@ -40,35 +42,25 @@ std::string Join(const std::string& folder, const std::string& path)
     return folder.back() == '/' ? folder + path : folder + "/" + path;
 }
 
-// Where a written path may be, in the order rc looks. Windows names ignore
-// letter case, so the all-lower-case spelling is tried too.
+// Where a written path may be, in the order rc looks; each is then found as
+// Windows would find it (FindFile).
 std::vector<std::string> Candidates(const std::string& written, const std::vector<std::string>& folders,
                                     const std::string& lineFolder)
 {
     const std::string path = Slashes(written);
-    std::vector<std::string> spellings = {path};
-    if (rc::AsciiLower(path) != path) {
-        spellings.push_back(rc::AsciiLower(path));
+    if (IsAbsolute(path)) {
+        return {path};
     }
     std::vector<std::string> candidates;
     auto add = [&candidates](const std::string& candidate) {
-        for (const std::string& known : candidates) {
-            if (known == candidate) {
-                return;
-            }
+        if (std::find(candidates.begin(), candidates.end(), candidate) == candidates.end()) {
+            candidates.push_back(candidate);
         }
-        candidates.push_back(candidate);
     };
-    for (const std::string& spelling : spellings) {
-        if (IsAbsolute(spelling)) {
-            add(spelling);
-            continue;
-        }
-        for (const std::string& folder : folders) {
-            add(Join(folder, spelling));
-        }
-        add(Join(lineFolder, spelling));
+    for (const std::string& folder : folders) {
+        add(Join(folder, path));
     }
+    add(Join(lineFolder, path));
     return candidates;
 }
 
@@ -122,13 +114,24 @@ CopiedResources CopyResourceFiles(const rc::ScriptRecords& records, const std::v
                 copyName = known->second;
                 break;
             }
-            std::optional<std::string> bytes = files.Read(candidate);
-            if (bytes) {
-                copyName = UniqueName(CopyName(resource->path), taken);
-                copyByPath[candidate] = copyName;
-                copies.files.push_back({copyName, std::move(*bytes), true});
-                break;
+            std::optional<rc::FoundFile> found = rc::FindFile(files, candidate);
+            if (!found) {
+                continue;
             }
+            known = copyByPath.find(found->path);
+            if (known != copyByPath.end()) {
+                copyName = known->second;
+            } else {
+                if (found->caseDiffers) {
+                    diagnostics.push_back({rc::Severity::Note, resource->where,
+                                           "resource file " + rc::CaseNote(resource->path, found->path)});
+                }
+                copyName = UniqueName(CopyName(resource->path), taken);
+                copies.files.push_back({copyName, std::move(found->bytes), true});
+                copyByPath[found->path] = copyName;
+            }
+            copyByPath[candidate] = copyName;
+            break;
         }
         if (copyName.empty()) {
             if (missing.insert(rc::AsciiLower(Slashes(resource->path))).second) {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "appres/cpp_text.h"
+#include "appres/setup_code.h"
 
 namespace morvane::faithful {
 namespace {
@@ -37,11 +38,11 @@ std::string WriteClassHeader(const DialogForm& form)
            "() override;\n\nprivate:\n    Ui::" + cls + " *ui;\n};\n\n#endif // " + guard + "\n";
 }
 
-std::string WriteClassSource(const DialogForm& form, const std::string& include, const std::string& constructorSetup)
+std::string WriteClassSource(const DialogForm& form, const appres::DialogMenu* menu)
 {
     const std::string& cls = form.className;
     std::string out = "#include \"" + ClassFileStem(cls) + ".h\"\n#include \"ui_" + form.fileStem + ".h\"\n";
-    out += include.empty() ? "\n" : include + "\n\n";
+    out += menu == nullptr ? "\n" : appres::DialogMenuInclude() + "\n\n";
     out += cls + "::" + cls + "(QWidget *parent)\n    : " + form.formClass + "(parent), ui(new Ui::" + cls +
            ")\n{\n    ui->setupUi(this);\n";
     if (form.contextHelp) {
@@ -53,7 +54,9 @@ std::string WriteClassSource(const DialogForm& form, const std::string& include,
     if (form.maximizeButton) {
         out += "    setWindowFlag(Qt::WindowMaximizeButtonHint, true);\n";
     }
-    out += constructorSetup;
+    if (menu != nullptr) {
+        out += appres::DialogMenuStatements(*menu);
+    }
     out += "}\n\n" + cls + "::~" + cls + "()\n{\n    delete ui;\n}\n";
     return out;
 }

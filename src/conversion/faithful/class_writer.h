@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "appres/setup_code.h"
 #include "faithful/dialog_form.h"
 
 namespace morvane::faithful {
@@ -12,9 +13,8 @@ namespace morvane::faithful {
 std::string ClassFileStem(const std::string& className);
 
 std::string WriteClassHeader(const DialogForm& form);
-// `include`: a further include line, or empty; `constructorSetup`:
-// statements to run after setupUi(this), or empty.
-std::string WriteClassSource(const DialogForm& form, const std::string& include, const std::string& constructorSetup);
+// `menu`: the menu bar the dialog shows, or null.
+std::string WriteClassSource(const DialogForm& form, const appres::DialogMenu* menu);
 
 std::string WriteCustomWidgetHeader(const CustomWidget& widget, const std::string& windowClass);
 

@@ -38,27 +38,40 @@ std::string HexLanguage(rc::LanguageId id)
 
 }  // namespace
 
-std::vector<const rc::Dialog*> ChooseDialogs(const rc::ScriptRecords& records, rc::LanguageId language,
-                                             std::vector<rc::Diagnostic>& diagnostics)
+DialogChoice ChooseDialogs(const rc::ScriptRecords& records, rc::LanguageId language)
 {
-    const std::vector<const rc::Dialog*> chosen = appres::ChooseByName(records.dialogs, language);
-    const std::set<const rc::Dialog*> taken(chosen.begin(), chosen.end());
-    std::map<rc::LanguageId, std::pair<int, const rc::Dialog*>> left;
+    DialogChoice choice;
+    choice.chosen = appres::ChooseByName(records.dialogs, language);
+    const std::set<const rc::Dialog*> taken(choice.chosen.begin(), choice.chosen.end());
+    std::map<rc::LanguageId, DialogsLeftOut> left;
     for (const rc::Dialog& dialog : records.dialogs) {
         if (taken.count(&dialog) != 0) {
             continue;
         }
-        auto& entry = left[dialog.language];
-        if (entry.first++ == 0) {
-            entry.second = &dialog;
+        DialogsLeftOut& entry = left[dialog.language];
+        entry.language = dialog.language;
+        if (entry.count++ == 0) {
+            entry.first = &dialog;
         }
     }
     for (const auto& [id, entry] : left) {
-        diagnostics.push_back({rc::Severity::Warning, entry.second->where,
-                               std::to_string(entry.first) + " dialog(s) in language " + HexLanguage(id) +
-                                   " not converted: each dialog is taken in one language (--language)"});
+        choice.leftOut.push_back(entry);
     }
-    return chosen;
+    return choice;
+}
+
+rc::Diagnostic LeftOutWarning(const DialogsLeftOut& leftOut, rc::LanguageId chosen, const std::string& translationFile)
+{
+    std::string message = std::to_string(leftOut.count) + " dialog(s) in language " + HexLanguage(leftOut.language) +
+                          " not converted as forms of their own: ";
+    message += translationFile.empty()
+                   ? "neither their texts nor their own sizes and places are carried"
+                   : "their texts are carried into " + translationFile +
+                         " (the caption and the controls that match the form's by id), their own sizes and places "
+                         "are not";
+    message += "; each form is laid out as its dialog in language " + HexLanguage(chosen) + " (--language chooses)";
+    return {rc::Severity::Warning, leftOut.first != nullptr ? leftOut.first->where : rc::SourceLocation{},
+            std::move(message)};
 }
 
 ProjectContents NameProjectForms(const std::vector<const rc::Dialog*>& dialogs, const std::string& projectName,
@@ -66,7 +79,7 @@ ProjectContents NameProjectForms(const std::vector<const rc::Dialog*>& dialogs, 
 {
     ProjectContents project;
     project.name = projectName;
-    for (const char* taken : {"main", "mainwindow", "application_actions", "application_strings"}) {
+    for (const char* taken : {"main", "mainwindow", "application_actions", "application_strings", "application_ids"}) {
         classes.Reserve(taken);
     }
     classes.Reserve(project.name);

@@ -12,10 +12,26 @@
 
 namespace morvane::faithful {
 
-// One dialog per name, chosen in `language` by the rule every resource is
-// chosen by; the dialogs left out are counted per language in a warning.
-std::vector<const rc::Dialog*> ChooseDialogs(const rc::ScriptRecords& records, rc::LanguageId language,
-                                             std::vector<rc::Diagnostic>& diagnostics);
+// The dialogs of one further language that have no form of their own,
+// since a dialog of their name is converted in the chosen language.
+struct DialogsLeftOut {
+    rc::LanguageId language = 0;
+    int count = 0;
+    const rc::Dialog* first = nullptr;
+};
+
+struct DialogChoice {
+    std::vector<const rc::Dialog*> chosen;
+    std::vector<DialogsLeftOut> leftOut;  // by language
+};
+
+// One dialog per name, chosen in `language` by the rule every resource is chosen by.
+DialogChoice ChooseDialogs(const rc::ScriptRecords& records, rc::LanguageId language);
+
+// The warning for dialogs left out: their texts are carried in the
+// translation file `translationFile` (empty when that language has none),
+// their sizes and places are not.
+rc::Diagnostic LeftOutWarning(const DialogsLeftOut& leftOut, rc::LanguageId chosen, const std::string& translationFile);
 
 // The project `projectName` with a form per dialog: file stems unique without
 // regard to case, class names unique in `classes`, which keeps them for the

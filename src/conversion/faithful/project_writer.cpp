@@ -1,6 +1,7 @@
 #include "faithful/project_writer.h"
 
 #include "appres/cpp_text.h"
+#include "appres/setup_code.h"
 
 namespace morvane::faithful {
 namespace {
@@ -142,11 +143,11 @@ std::string WriteQmakeProject(const ProjectContents& project, const appres::Appl
 std::string WriteMainSource(const appres::ApplicationParts& parts)
 {
     std::string out = "#include <QApplication>\n";
-    for (const std::string& include : parts.mainIncludes) {
+    for (const std::string& include : appres::MainIncludes(parts.mainSetup)) {
         out += include + "\n";
     }
     out += "\n#include \"mainwindow.h\"\n\nint main(int argc, char *argv[])\n{\n    QApplication app(argc, argv);\n";
-    out += parts.mainSetup;
+    out += appres::MainStatements(parts.mainSetup);
     out += "    MainWindow window;\n    window.show();\n    return app.exec();\n}\n";
     return out;
 }
@@ -164,15 +165,16 @@ std::string WriteMainWindowSource(const ProjectContents& project, const appres::
     std::string out =
         "#include \"mainwindow.h\"\n\n#include <QListWidget>\n#include <QPushButton>\n"
         "#include <QVBoxLayout>\n#include <QWidget>\n";
-    for (const std::string& include : parts.windowIncludes) {
+    for (const std::string& include : appres::WindowIncludes(parts.windowSetup)) {
         out += include + "\n";
     }
     out += "\n";
     for (const ProjectForm& form : project.forms) {
         out += "#include \"" + form.classFileStem + ".h\"\n";
     }
+    out += "\nnamespace {\n\n";
+    out += appres::WindowHelpers(parts.windowSetup);
     out +=
-        "\nnamespace {\n\n"
         "// Child templates (property pages, panes) open as windows of their own.\n"
         "template <typename Form>\nvoid openForm(QWidget *owner)\n{\n"
         "    Form *form = new Form(owner);\n    form->setAttribute(Qt::WA_DeleteOnClose);\n"
@@ -198,7 +200,7 @@ std::string WriteMainWindowSource(const ProjectContents& project, const appres::
         "    layout->addWidget(list);\n    layout->addWidget(button);\n    setCentralWidget(central);\n"
         "    connect(button, &QPushButton::clicked, this, &MainWindow::openSelected);\n"
         "    connect(list, &QListWidget::itemActivated, this, &MainWindow::openSelected);\n";
-    out += parts.windowSetup;
+    out += appres::WindowStatements(parts.windowSetup);
     out +=
         "}\n\nvoid MainWindow::openSelected()\n{\n    const int row = list->currentRow();\n"
         "    if (row >= 0 && row < list->count()) {\n        forms[row].open(this);\n    }\n}\n";

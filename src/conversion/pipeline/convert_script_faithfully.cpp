@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "appres/application_parts.h"
+#include "appres/language_names.h"
 #include "appres/resource_choice.h"
 #include "faithful/class_writer.h"
 #include "faithful/conversion_report.h"
@@ -14,9 +16,11 @@
 #include "faithful/form_inputs.h"
 #include "faithful/form_layout.h"
 #include "faithful/form_writer.h"
+#include "faithful/ids_header.h"
 #include "faithful/object_names.h"
 #include "faithful/project_forms.h"
 #include "faithful/project_writer.h"
+#include "pipeline/script_set.h"
 
 namespace morvane {
 namespace {
@@ -55,9 +59,13 @@ appres::ApplicationOptions PartOptions(const FaithfulRequest& request, const Pro
 {
     appres::ApplicationOptions options;
     options.projectName = project.name;
-    options.scriptFolder = ScriptFolderOf(request.scriptPath);
+    // A further script's files are found beside the line naming them.
+    options.scriptFolder = request.scripts.empty() ? std::string() : ScriptFolderOf(request.scripts.front().path);
+    std::vector<std::string> dirs =
+        request.scripts.empty() ? std::vector<std::string>() : request.scripts.front().includeDirs;
+    dirs.insert(dirs.end(), request.includeDirs.begin(), request.includeDirs.end());
     // Resource files are looked up in the script's folder first anyway.
-    for (const std::string& dir : request.includeDirs) {
+    for (const std::string& dir : dirs) {
         if (dir != options.scriptFolder) {
             options.includeDirs.push_back(dir);
         }
@@ -108,10 +116,7 @@ FormsWritten WriteForms(const std::vector<const rc::Dialog*>& dialogs, const Pro
         }
         folder.Write(entry.formFileStem + ".ui", faithful::WriteFormText(form));
         folder.Write(entry.classFileStem + ".h", faithful::WriteClassHeader(form));
-        const appres::DialogMenu* menu = index.MenuOf(dialog);
-        folder.Write(entry.classFileStem + ".cpp", menu != nullptr
-                                                       ? faithful::WriteClassSource(form, menu->include, menu->setup)
-                                                       : faithful::WriteClassSource(form, {}, {}));
+        folder.Write(entry.classFileStem + ".cpp", faithful::WriteClassSource(form, index.MenuOf(dialog)));
         NoteCustomHeaders(form, customClasses, written);
         report.AddDialog(dialog, form);
         written.diagnostics.insert(written.diagnostics.end(), form.diagnostics.begin(), form.diagnostics.end());
@@ -123,8 +128,12 @@ FormsWritten WriteForms(const std::vector<const rc::Dialog*>& dialogs, const Pro
 // The files around the forms: stand-in headers, the application parts, the
 // CMake and qmake projects, main.cpp and the main window.
 void WriteProject(ProjectContents& project, const appres::ApplicationParts& parts, const FormsWritten& forms,
-                  const std::string& reportName, ProjectFolder& folder)
+                  const std::string& idsHeader, const std::string& reportName, ProjectFolder& folder)
 {
+    if (!idsHeader.empty()) {
+        folder.Write(faithful::kIdsHeaderName, idsHeader);
+        project.extraHeaders.push_back(faithful::kIdsHeaderName);
+    }
     for (const auto& [custom, windowClass] : forms.customHeaders) {
         folder.Write(custom.header, faithful::WriteCustomWidgetHeader(custom, windowClass));
         project.extraHeaders.push_back(custom.header);
@@ -163,6 +172,20 @@ void AddDiagnostics(const rc::ScriptRecords& records, const std::vector<rc::Diag
     }
 }
 
+// The .ts file the texts of `language` went into; empty when none did.
+std::string TranslationFileOf(const appres::ApplicationParts& parts, const std::string& projectName,
+                              rc::LanguageId language)
+{
+    const std::optional<std::string> locale = appres::LocaleName(language);
+    if (!locale) {
+        return {};
+    }
+    const std::string name = projectName + "_" + *locale + ".ts";
+    const bool written =
+        std::find(parts.translations.begin(), parts.translations.end(), name) != parts.translations.end();
+    return written ? name : std::string();
+}
+
 bool HasResources(const rc::ScriptRecords& records)
 {
     return !records.dialogs.empty() || !records.menus.empty() || !records.accelerators.empty() ||
@@ -185,7 +208,8 @@ FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, co
     ProjectFolder folder(output, result.unwrittenFiles);
     std::vector<rc::Diagnostic> diagnostics;
     const rc::LanguageId language = appres::ApplicationLanguage(records, request.language, request.menuName);
-    const std::vector<const rc::Dialog*> dialogs = faithful::ChooseDialogs(records, language, diagnostics);
+    const faithful::DialogChoice choice = faithful::ChooseDialogs(records, language);
+    const std::vector<const rc::Dialog*>& dialogs = choice.chosen;
 
     // Names of files and classes, chosen before the application parts are
     // built: their translations need each form's class.
@@ -196,13 +220,18 @@ FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, co
     for (const appres::GeneratedFile& file : parts.files) {
         classes.Reserve(std::filesystem::path(file.name).stem().string());
     }
+    for (const faithful::DialogsLeftOut& leftOut : choice.leftOut) {
+        diagnostics.push_back(
+            faithful::LeftOutWarning(leftOut, language, TranslationFileOf(parts, project.name, leftOut.language)));
+    }
+    const std::string idsHeader = faithful::IdsHeaderText(faithful::CollectResourceIds(records, diagnostics));
 
     // The report is written as it grows: on a large script it is the largest file.
     const std::string reportName = project.name + "_conversion.json";
     const std::unique_ptr<OutputStream> reportFile = IsUnsafeFileName(reportName) ? nullptr : output.Create(reportName);
     faithful::ConversionReport report(records, reportFile.get());
     const FormsWritten forms = WriteForms(dialogs, project, parts, classes, report, folder, request.absolutePlacement);
-    WriteProject(project, parts, forms, reportName, folder);
+    WriteProject(project, parts, forms, idsHeader, reportName, folder);
 
     diagnostics.insert(diagnostics.end(), forms.diagnostics.begin(), forms.diagnostics.end());
     diagnostics.insert(diagnostics.end(), parts.diagnostics.begin(), parts.diagnostics.end());
@@ -223,11 +252,21 @@ FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, co
     return result;
 }
 
-FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request, std::string_view scriptBytes,
-                                           rc::SourceFiles& files, OutputFolder& folder)
+FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request,
+                                           const std::vector<std::string_view>& scriptBytes, rc::SourceFiles& files,
+                                           OutputFolder& folder)
 {
-    const rc::ScriptRecords records =
-        rc::ReadScriptRecords(request.scriptPath, scriptBytes, FrontEndOptionsOf(request), files);
+    rc::ScriptRecords records;
+    for (std::size_t i = 0; i < request.scripts.size() && i < scriptBytes.size(); ++i) {
+        const FaithfulScript& source = request.scripts[i];
+        rc::ScriptRecords script =
+            rc::ReadScriptRecords(source.path, scriptBytes[i], FrontEndOptionsOf(request, source), files);
+        if (i == 0) {
+            records = std::move(script);
+        } else {
+            AppendScriptRecords(records, std::move(script));
+        }
+    }
     if (!HasResources(records)) {
         FaithfulConversion result;
         result.outcome = FaithfulOutcome::NotAScript;

@@ -1,4 +1,4 @@
-// The faithful conversion of one script, from its bytes to the files of a Qt
+// The faithful conversion of a script (or several), from its bytes to the files of a Qt
 // Widgets project: the front end's records, converted into the output folder.
 // The command-line converter and the workbench both convert faithfully
 // through this one function and report from its one result.
@@ -37,12 +37,21 @@ struct FaithfulConversion {
     bool HasErrors() const;
 };
 
-// Converts the script `scriptBytes`, read from the request's script path,
-// into `folder`. The files that could not be written are returned rather
-// than reported, since the callers word that differently. An input in which
-// no resource could be read (a binary file, an empty one) writes nothing.
-FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request, std::string_view scriptBytes,
-                                           rc::SourceFiles& files, OutputFolder& folder);
+// Converts the request's scripts, `scriptBytes` holding each one's bytes in
+// the same order, into `folder`: several scripts become one project. The
+// files that could not be written are returned rather than reported, since
+// the callers word that differently. An input in which no resource could be
+// read (a binary file, an empty one) writes nothing.
+FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request,
+                                           const std::vector<std::string_view>& scriptBytes, rc::SourceFiles& files,
+                                           OutputFolder& folder);
+
+// The same for a request of one script.
+inline FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request, std::string_view scriptBytes,
+                                                  rc::SourceFiles& files, OutputFolder& folder)
+{
+    return ConvertScriptFaithfully(request, std::vector<std::string_view>{scriptBytes}, files, folder);
+}
 
 // The same from records already read (the fuzz target's way in): the forms,
 // classes, application parts, project files and report. Resource files are

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "rc/expression.h"
 #include "rc/windows_headers.h"
@@ -49,18 +50,45 @@ std::string StemOf(std::string_view scriptPath)
 
 FaithfulRequest FaithfulRequestFor(std::string_view scriptPath, std::string_view projectName)
 {
+    return FaithfulRequestFor(std::vector<std::string>{std::string(scriptPath)}, projectName);
+}
+
+FaithfulRequest FaithfulRequestFor(std::vector<std::string> scripts, std::string_view projectName)
+{
     FaithfulRequest request;
-    request.scriptPath = std::string(scriptPath);
-    request.projectName = ProjectIdentifier(projectName.empty() ? StemOf(scriptPath) : projectName);
-    request.includeDirs = {ScriptFolderOf(scriptPath)};
+    for (std::string& path : scripts) {
+        request.scripts.push_back({std::move(path), {}, {}});
+    }
+    const std::string first = request.scripts.empty() ? std::string() : request.scripts.front().path;
+    request.projectName = ProjectIdentifier(projectName.empty() ? StemOf(first) : projectName);
     return request;
 }
 
-rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request)
+FaithfulRequest FaithfulRequestForProject(const rc::VisualStudioProject& project, std::string_view projectName)
+{
+    FaithfulRequest request;
+    for (const rc::ProjectResourceScript& script : project.scripts) {
+        request.scripts.push_back({script.path, script.includeDirs, script.defines});
+    }
+    std::string name(projectName);
+    if (name.empty()) {
+        name = !project.name.empty() || project.scripts.empty() ? project.name : StemOf(project.scripts.front().path);
+    }
+    request.projectName = ProjectIdentifier(name);
+    if (!project.scripts.empty() && project.scripts.front().culture) {
+        request.language = *project.scripts.front().culture;
+    }
+    return request;
+}
+
+rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request, const FaithfulScript& script)
 {
     rc::FrontEndOptions options;
-    options.includeDirs = request.includeDirs;
-    options.defines = request.defines;
+    options.includeDirs = {ScriptFolderOf(script.path)};
+    options.includeDirs.insert(options.includeDirs.end(), script.includeDirs.begin(), script.includeDirs.end());
+    options.includeDirs.insert(options.includeDirs.end(), request.includeDirs.begin(), request.includeDirs.end());
+    options.defines = script.defines;
+    options.defines.insert(options.defines.end(), request.defines.begin(), request.defines.end());
     options.undefines = request.undefines;
     options.codePage = request.codePage;
     return options;

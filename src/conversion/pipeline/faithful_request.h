@@ -11,13 +11,21 @@
 
 #include "rc/front_end.h"
 #include "rc/resource_records.h"
+#include "rc/visual_studio_project.h"
 
 namespace morvane {
 
+// One script of the request, with what its project file gives it alone.
+struct FaithfulScript {
+    std::string path;                      // UTF-8
+    std::vector<std::string> includeDirs;  // searched after the script's folder, before -I
+    std::vector<std::string> defines;      // defined before -D
+};
+
 struct FaithfulRequest {
-    std::string scriptPath;                  // UTF-8
+    std::vector<FaithfulScript> scripts;     // one or more, converted into one project
     std::string projectName;                 // an identifier: names the .pro, the .qrc, the report
-    std::vector<std::string> includeDirs;    // for #include <...>: the script's folder, then -I
+    std::vector<std::string> includeDirs;    // -I: searched after each script's own folder
     std::vector<std::string> defines;        // -D NAME[=VALUE]
     std::vector<std::string> undefines;      // -U NAME
     std::optional<rc::LanguageId> language;  // --language; else the main menu's language
@@ -27,12 +35,19 @@ struct FaithfulRequest {
 };
 
 // The request every entry point starts from: the project named `projectName`
-// (made an identifier), or after the script's file name when that is empty;
-// headers looked for in the script's folder first, as the resource compiler does.
+// (made an identifier), or after the (first) script's file name when that is empty.
 FaithfulRequest FaithfulRequestFor(std::string_view scriptPath, std::string_view projectName = {});
+FaithfulRequest FaithfulRequestFor(std::vector<std::string> scripts, std::string_view projectName = {});
 
-// The front end's part of the request.
-rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request);
+// The request a Visual Studio project file makes: its resource scripts with
+// their definitions and include folders, the project named `projectName`,
+// else as the project file names it; resources taken in the first script's
+// culture, when it has one.
+FaithfulRequest FaithfulRequestForProject(const rc::VisualStudioProject& project, std::string_view projectName = {});
+
+// The front end's part of the request for one of its scripts: headers are
+// looked for in the script's own folder first, as the resource compiler does.
+rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request, const FaithfulScript& script);
 
 // The folder `scriptPath` lies in, where its headers and resource files are looked up first.
 std::string ScriptFolderOf(std::string_view scriptPath);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/path_text.h"
+
 namespace morvane::rc {
 
 std::optional<std::string> DiskSourceFiles::Read(const std::string& path)
@@ -29,6 +31,23 @@ std::optional<std::string> DiskSourceFiles::Read(const std::string& path)
         bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     return bytes;
+}
+
+std::vector<std::string> DiskSourceFiles::List(const std::string& folder)
+{
+    const auto known = listings_.find(folder);
+    if (known != listings_.end()) {
+        return known->second;
+    }
+    std::vector<std::string>& names = listings_[folder];
+    std::error_code error;
+    std::filesystem::directory_iterator it(PathFromUtf8(folder.empty() ? "." : folder), error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::u8string name = it->path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace morvane::rc

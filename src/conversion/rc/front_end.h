@@ -26,6 +26,13 @@ public:
     virtual ~SourceFiles() = default;
     // The bytes of a regular file, or nothing when there is none at `path`.
     virtual std::optional<std::string> Read(const std::string& path) = 0;
+    // The names in a folder ("" is the current one), sorted; empty when it
+    // cannot be listed. Lets names that differ in letter case be found.
+    virtual std::vector<std::string> List(const std::string& folder)
+    {
+        (void)folder;
+        return {};
+    }
 };
 
 // Parses the script `scriptBytes` read from `scriptPath`. Never throws; what

@@ -1,5 +1,7 @@
 #include "rc/memory_source_files.h"
 
+#include <set>
+
 namespace morvane::rc {
 
 std::optional<std::string> MemorySourceFiles::Read(const std::string& path)
@@ -9,6 +11,20 @@ std::optional<std::string> MemorySourceFiles::Read(const std::string& path)
         return std::nullopt;
     }
     return it->second;
+}
+
+std::vector<std::string> MemorySourceFiles::List(const std::string& folder)
+{
+    // Folders are the paths' leading parts.
+    const std::string prefix = folder.empty() ? std::string() : (folder.back() == '/' ? folder : folder + "/");
+    std::set<std::string> names;
+    for (const auto& [path, bytes] : files_) {
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0) {
+            const std::string rest = path.substr(prefix.size());
+            names.insert(rest.substr(0, rest.find('/')));
+        }
+    }
+    return {names.begin(), names.end()};
 }
 
 ScriptRecords ReadScriptRecordsFromBytes(std::string_view bytes)

@@ -17,6 +17,7 @@ public:
 
     void Add(const std::string& path, std::string bytes) { files_[path] = std::move(bytes); }
     std::optional<std::string> Read(const std::string& path) override;
+    std::vector<std::string> List(const std::string& folder) override;
 
 private:
     std::map<std::string, std::string> files_;

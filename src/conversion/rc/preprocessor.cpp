@@ -7,26 +7,12 @@
 #include "rc/code_pages.h"
 #include "rc/diagnostics.h"
 #include "rc/expression.h"
+#include "rc/file_lookup.h"
 #include "rc/source_text.h"
 #include "rc/windows_headers.h"
 
 namespace morvane::rc {
 namespace {
-
-// Scripts written on Windows name folders with backslashes.
-std::string NormalizePath(std::string_view path)
-{
-    std::string out;
-    out.reserve(path.size());
-    for (const char c : path) {
-        const char d = c == '\\' ? '/' : c;
-        if (d == '/' && !out.empty() && out.back() == '/') {
-            continue;
-        }
-        out += d;
-    }
-    return out;
-}
 
 std::string FolderOf(const std::string& path)
 {
@@ -154,14 +140,14 @@ void Preprocessor::DefineFromOption(const std::string& definition)
 
 void Preprocessor::Start(const std::string& path, std::string_view bytes)
 {
-    scriptFolder_ = FolderOf(NormalizePath(path));
+    scriptFolder_ = FolderOf(ForwardSlashes(path));
     records_.files.clear();
     PushFile(path, bytes, {}, false);
 }
 
 void Preprocessor::PushFile(const std::string& path, std::string_view bytes, SourceLocation from, bool cHeader)
 {
-    const std::string normalized = NormalizePath(path);
+    const std::string normalized = ForwardSlashes(path);
     if (includedOnce_.count(normalized) != 0) {
         return;
     }
@@ -481,26 +467,34 @@ void Preprocessor::Include(const Token& hash)
         return;
     }
     const std::string name(rest.substr(begin + 1, end - begin - 1));
-    const std::string normalized = NormalizePath(name);
+    records_.includes.push_back(name);
+    const std::string normalized = ForwardSlashes(name);
     std::vector<std::string> candidates;
     if (!angled) {
         candidates.push_back(JoinPath(stack_.back().folder, normalized));
     }
     for (const std::string& folder : options_.includeDirs) {
-        candidates.push_back(JoinPath(NormalizePath(folder), normalized));
+        candidates.push_back(JoinPath(ForwardSlashes(folder), normalized));
     }
     if (!angled) {
         candidates.push_back(JoinPath(scriptFolder_, normalized));
     }
     for (const std::string& candidate : candidates) {
-        if (std::optional<std::string> bytes = files_.Read(candidate)) {
-            PushFile(candidate, *bytes, hash.where, IsCHeader(candidate));
+        if (std::optional<FoundFile> found = FindFile(files_, candidate)) {
+            if (found->caseDiffers) {
+                Report(records_, Severity::Note, hash.where, "#include " + CaseNote(name, found->path));
+            }
+            PushFile(found->path, found->bytes, hash.where, IsCHeader(found->path));
             return;
         }
     }
+    // The built-in definitions stand for the Windows and MFC headers only; a
+    // missing header of the project may well have included those, so they
+    // are loaded for it too, but what it defines itself is lost.
     if (!IsWindowsHeader(normalized) && missingReported_.insert(AsciiLower(normalized)).second) {
-        Warning(hash.where,
-                "cannot open include file '" + name + "'; going on with the built-in Windows definitions in its place");
+        Warning(hash.where, "cannot open include file '" + name + "'; " +
+                                (IsCHeader(normalized) ? "the names defined only there stay undefined"
+                                                       : "the resources it holds are left out"));
     }
     windowsHeadersLoaded_ = true;
 }

@@ -17,8 +17,9 @@ struct SourceLocation {
     std::uint32_t column = 0;  // 1-based; 0 when not known
 };
 
-// A note tells what was left out that changes nothing a user sees; the
-// faithful conversion keeps notes in its report.
+// A note tells what was done in the script's favour, or what was left out
+// that changes nothing a user sees; the faithful conversion keeps notes in
+// its report.
 enum class Severity { Warning, Error, Note };
 
 struct Diagnostic {
@@ -190,7 +191,8 @@ struct DialogInit {
 };
 
 struct ScriptRecords {
-    std::vector<std::string> files;  // files[0] is the script; then each file read, in order
+    std::vector<std::string> files;     // files[0] is the script; then each file read, in order
+    std::vector<std::string> includes;  // every #include's name as written, found or not, in order
     std::vector<Dialog> dialogs;
     std::vector<Menu> menus;
     std::vector<AcceleratorTable> accelerators;

@@ -24,7 +24,7 @@ ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, std::stri
     for (const FaithfulDiagnostic& diagnostic : result.diagnostics)
         sink.SendDiagnostic(diagnostic.text + "\n");
     if (result.outcome == FaithfulOutcome::NoDialogs)
-        sink.SendDiagnostic(request.scriptPath +
+        sink.SendDiagnostic(request.scripts.front().path +
                             " has no DIALOG or DIALOGEX; only its other resources were converted\n");
 
     // One message for all unwritten files, rather than one box per file.

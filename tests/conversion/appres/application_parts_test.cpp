@@ -90,8 +90,15 @@ TEST(BuildApplicationParts, GivesTheProjectEveryPartOfTheFixture)
         ADD_FAILURE() << rc::FormatDiagnostic(converted.records, diagnostic);
     }
     for (const rc::Diagnostic& diagnostic : parts.diagnostics) {
-        ADD_FAILURE() << rc::FormatDiagnostic(converted.records, diagnostic);
+        if (diagnostic.severity != rc::Severity::Note) {
+            ADD_FAILURE() << rc::FormatDiagnostic(converted.records, diagnostic);
+        }
     }
+    ASSERT_FALSE(parts.diagnostics.empty());
+    EXPECT_EQ(rc::FormatDiagnostic(converted.records, parts.diagnostics.back()),
+              kFixtureFolder +
+                  "/fixture.rc:51:1: note: MFC conventions applied (the script includes afxres.h): the main frame's "
+                  "string gives the window title, a command's string its status and tool tips");
 
     std::vector<std::string> names;
     for (const GeneratedFile& file : parts.files) {
@@ -113,9 +120,12 @@ TEST(BuildApplicationParts, GivesTheProjectEveryPartOfTheFixture)
     EXPECT_EQ(parts.organizationName, "Morvane Fixtures");
     EXPECT_EQ(parts.version, "1.2.3.4");
     EXPECT_EQ(parts.mainMenuName, "IDR_MAINFRAME");
-    EXPECT_EQ(parts.mainIncludes, (std::vector<std::string>{"#include <QIcon>", "#include <QLocale>",
-                                                            "#include <QTranslator>", "#include <QCoreApplication>"}));
-    EXPECT_EQ(parts.mainSetup,
+    EXPECT_EQ(MainIncludes(parts.mainSetup),
+              (std::vector<std::string>{"#include <QIcon>", "#include <QLocale>", "#include <QTranslator>",
+                                        "#include <QCoreApplication>"}));
+    EXPECT_EQ(parts.mainSetup.iconPath, ":/res_app.ico");
+    EXPECT_EQ(parts.mainSetup.translationBase, "fixture");
+    EXPECT_EQ(MainStatements(parts.mainSetup),
               "    QCoreApplication::setOrganizationName(QStringLiteral(\"Morvane Fixtures\"));\n"
               "    QCoreApplication::setApplicationName(QStringLiteral(\"Fixture\"));\n"
               "    QCoreApplication::setApplicationVersion(QStringLiteral(\"1.2.3.4\"));\n"
@@ -131,10 +141,12 @@ TEST(BuildApplicationParts, GivesTheProjectEveryPartOfTheFixture)
               "            delete translator;\n"
               "    }\n");
     EXPECT_EQ(
-        parts.windowIncludes,
+        WindowIncludes(parts.windowSetup),
         (std::vector<std::string>{"#include \"application_actions.h\"", "#include <QMenuBar>", "#include <QToolBar>",
                                   "#include <QStatusBar>", "#include \"application_strings.h\""}));
-    EXPECT_EQ(parts.windowSetup,
+    EXPECT_EQ(parts.windowSetup.menuName, "IDR_MAINFRAME");
+    EXPECT_EQ(parts.windowSetup.toolbarName, "IDR_MAINFRAME");
+    EXPECT_EQ(WindowStatements(parts.windowSetup),
               "    {\n"
               "        auto* applicationActions = new ApplicationActions(this);\n"
               "        applicationActions->fillMenuBar(menuBar(), QStringLiteral(\"IDR_MAINFRAME\"));\n"
@@ -150,8 +162,9 @@ TEST(BuildApplicationParts, GivesTheProjectEveryPartOfTheFixture)
     const DialogMenu* menu = FindDialogMenu(parts, Named("IDD_EDITOR", 101));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->menuName, "IDR_EDITOR_MENU");
-    EXPECT_EQ(menu->setup, "    ApplicationActions::attachMenuBar(this, QStringLiteral(\"IDR_EDITOR_MENU\"));\n");
-    EXPECT_EQ(menu->include, "#include \"application_actions.h\"");
+    EXPECT_EQ(DialogMenuStatements(*menu),
+              "    ApplicationActions::attachMenuBar(this, QStringLiteral(\"IDR_EDITOR_MENU\"));\n");
+    EXPECT_EQ(DialogMenuInclude(), "#include \"application_actions.h\"");
     EXPECT_EQ(FindDialogMenu(parts, Named("IDD_ABOUTBOX", 100)), nullptr);
 
     const std::vector<std::string>* items = FindControlItems(parts, Named("IDD_ABOUTBOX", 100), 1000);
@@ -199,8 +212,9 @@ TEST(BuildApplicationParts, MenuOptionAndPrimaryLanguageChooseWhatTheWindowShows
     unknown.menuName = "IDR_NOWHERE";
     const Converted fallback = ConvertFixture(unknown);
     EXPECT_EQ(fallback.parts.mainMenuName, "IDR_MAINFRAME");
-    ASSERT_EQ(fallback.parts.diagnostics.size(), 1u);
+    ASSERT_EQ(fallback.parts.diagnostics.size(), 2u);
     EXPECT_EQ(fallback.parts.diagnostics[0].message, "menu IDR_NOWHERE is not in the script");
+    EXPECT_EQ(fallback.parts.diagnostics[1].severity, rc::Severity::Note);
 
     ApplicationOptions german;
     german.primaryLanguage = 0x0407;
@@ -229,7 +243,7 @@ TEST(BuildApplicationParts, AMissingResourceFileIsReportedOnceWithItsPlace)
               "/p/app.rc:2:1: warning: resource file not found: res\\gone.ico");
     EXPECT_EQ(parts.resources, std::vector<std::string>{"application.qrc"});
     EXPECT_TRUE(parts.translations.empty());
-    EXPECT_TRUE(parts.windowSetup.empty());
+    EXPECT_TRUE(WindowStatements(parts.windowSetup).empty());
 }
 
 }  // namespace
@@ -288,10 +302,11 @@ TEST(BuildApplicationParts, StringsOfUndefinedIdsStillGiveTitleAndPrompts)
     rc::MemorySourceFiles files;
     const rc::ScriptRecords records = rc::ReadScriptRecords("/p/pad.rc", script, rc::FrontEndOptions{}, files);
     const ApplicationParts parts = BuildApplicationParts(records, ApplicationOptions{}, files);
-    EXPECT_NE(parts.windowSetup.find("setWindowTitle(QCoreApplication::translate(\"ApplicationStrings\", "
-                                     "\"Pad\\n\\nPad Document\", \"IDR_MAINFRAME\").section("),
+    EXPECT_NE(WindowStatements(parts.windowSetup)
+                  .find("setWindowTitle(QCoreApplication::translate(\"ApplicationStrings\", "
+                        "\"Pad\\n\\nPad Document\", \"IDR_MAINFRAME\").section("),
               std::string::npos)
-        << parts.windowSetup;
+        << WindowStatements(parts.windowSetup);
     const GeneratedFile* actions = FileNamed(parts, "application_actions.cpp");
     ASSERT_NE(actions, nullptr);
     EXPECT_NE(actions->contents.find("actionViewRuler->setStatusTip(promptIn(QCoreApplication::translate("

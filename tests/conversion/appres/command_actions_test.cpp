@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "test_records.h"
 
 namespace morvane::appres {
@@ -48,7 +50,7 @@ TEST(BuildActionModel, OneActionPerCommandWithShortcutsTipsAndStates)
     ASSERT_EQ(model.actions.size(), 6u);
     const CommandAction& open = Named(model, "actionFileOpen");
     EXPECT_EQ(open.text, "&Open...");
-    // Accelerators win over the menu's own "\t" text; several give several shortcuts.
+    // The key the menu's "\t" text names comes first, then the other accelerators.
     EXPECT_EQ(open.shortcuts, (std::vector<std::string>{"Ctrl+O", "Shift+Ins"}));
     EXPECT_TRUE(open.hasPrompt);
     EXPECT_TRUE(open.hasTip);
@@ -163,6 +165,80 @@ TEST(BuildActionModel, NamesStayUniqueAndIdZeroItemsStayApart)
     EXPECT_EQ(model.actions[1].name, "actionFileOpen_2");
     EXPECT_EQ(model.actions[2].name, "action0");
     EXPECT_EQ(model.actions[3].name, "action0_2");
+}
+
+// WordPad's Undo: the menu says Ctrl+Z, the table lists Alt+Backspace first.
+TEST(BuildActionModel, TheMenusKeyComesFirstAndTextThatIsNoKeyStaysText)
+{
+    const rc::Menu menu = test::Menu(
+        Id("IDR_MAINFRAME", 128), {Command("&Undo\tCtrl+Z", "ID_EDIT_UNDO", 1), Command("&Open\tDbl-Clk", "ID_OPEN", 2),
+                                   Command("&Find\tCtrl+F", "ID_FIND", 3)});
+    rc::AcceleratorTable table;
+    table.entries = {Key(0x08, "ID_EDIT_UNDO", 1, true, false, false, true), Key('Z', "ID_EDIT_UNDO", 1, true, true)};
+    ActionSources sources;
+    sources.menus = {&menu};
+    sources.accelerators = {&table};
+    std::vector<rc::Diagnostic> diagnostics;
+    const ActionModel model = BuildActionModel(sources, diagnostics);
+    EXPECT_EQ(Named(model, "actionEditUndo").shortcuts, (std::vector<std::string>{"Ctrl+Z", "Alt+Backspace"}));
+    EXPECT_EQ(Named(model, "actionEditUndo").shortcutText, "");
+    EXPECT_TRUE(Named(model, "actionOpen").shortcuts.empty());
+    EXPECT_EQ(Named(model, "actionOpen").shortcutText, "Dbl-Clk");
+    // A key only the menu names works too.
+    EXPECT_EQ(Named(model, "actionFind").shortcuts, std::vector<std::string>{"Ctrl+F"});
+    EXPECT_TRUE(diagnostics.empty());
+}
+
+// Tera Term and fceux: a key given in two windows' tables belongs to each in its window.
+TEST(BuildActionModel, EachDialogMenuHasItsOwnKeys)
+{
+    const rc::Menu main = test::Menu(Id("IDR_MAIN", 1), {Command("&New connection\tAlt+N", "ID_NEW", 10)});
+    const rc::Menu watch = test::Menu(Id("IDR_WATCH", 2), {Command("&New\tCtrl+N", "ID_WATCH_NEW", 20),
+                                                           Command("&Close\tAlt+F4", "ID_WATCH_CLOSE", 21)});
+    rc::AcceleratorTable mainKeys;
+    mainKeys.entries = {Key('N', "ID_NEW", 10, true, false, false, true), Key('N', "ID_FILE_NEW", 11, true, true)};
+    rc::AcceleratorTable watchKeys;
+    watchKeys.entries = {Key('N', "ID_WATCH_NEW", 20, true, true),
+                         Key('N', "ID_WATCH_ALT", 22, true, false, false, true)};
+    ActionSources sources;
+    sources.menus = {&main, &watch};
+    sources.accelerators = {&mainKeys};
+    sources.dialogs = {{"IDR_WATCH", {&watchKeys}}};
+    std::vector<rc::Diagnostic> diagnostics;
+    const ActionModel model = BuildActionModel(sources, diagnostics);
+    EXPECT_TRUE(diagnostics.empty()) << diagnostics.front().message;
+    EXPECT_EQ(Named(model, "actionNew").shortcuts, std::vector<std::string>{"Alt+N"});
+    EXPECT_EQ(Named(model, "actionFileNew").shortcuts, std::vector<std::string>{"Ctrl+N"});
+    // The main window does not act on the dialog's keys...
+    EXPECT_TRUE(Named(model, "actionWatchNew").shortcuts.empty());
+    // ...and the dialog gets its table's and its menu's keys, Alt+N too.
+    ASSERT_EQ(model.dialogs.size(), 1u);
+    EXPECT_EQ(model.dialogs[0].menuName, "IDR_WATCH");
+    std::map<std::string, std::vector<std::string>> keys;
+    for (const auto& [action, actionKeys] : model.dialogs[0].keys) {
+        keys[model.actions[action].name] = actionKeys;
+    }
+    EXPECT_EQ(keys,
+              (std::map<std::string, std::vector<std::string>>{
+                  {"actionWatchNew", {"Ctrl+N"}}, {"actionWatchClose", {"Alt+F4"}}, {"actionWatchAlt", {"Alt+N"}}}));
+}
+
+TEST(BuildActionModel, AClashWithinOneWindowIsReportedOnceAndTheMenuKeepsItsText)
+{
+    const rc::Menu menu = test::Menu(Id("IDR_MAIN", 1), {Command("&Update\tCtrl+S", "ID_FILE_UPDATE", 2)});
+    rc::AcceleratorTable table;
+    table.entries = {Key('S', "ID_FILE_SAVE", 1, true, true), Key('S', "ID_FILE_UPDATE", 2, true, true),
+                     Key('S', "ID_FILE_THIRD", 3, true, true)};
+    ActionSources sources;
+    sources.menus = {&menu};
+    sources.accelerators = {&table};
+    std::vector<rc::Diagnostic> diagnostics;
+    const ActionModel model = BuildActionModel(sources, diagnostics);
+    EXPECT_EQ(Named(model, "actionFileSave").shortcuts, std::vector<std::string>{"Ctrl+S"});
+    EXPECT_TRUE(Named(model, "actionFileUpdate").shortcuts.empty());
+    EXPECT_EQ(Named(model, "actionFileUpdate").shortcutText, "Ctrl+S");
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0].message, "shortcut Ctrl+S already belongs to ID_FILE_SAVE; left out for ID_FILE_UPDATE");
 }
 
 }  // namespace

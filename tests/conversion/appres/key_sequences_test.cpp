@@ -80,5 +80,43 @@ TEST(SplitMenuText, SeparatesTheShortcutAfterTheTab)
     }
 }
 
+TEST(MenuKeyText, ReadsKeysAsMenusWriteThemAndNothingElse)
+{
+    const struct {
+        const char* shortcut;
+        const char* key;  // null: not a key
+    } cases[] = {
+        {"Ctrl+O", "Ctrl+O"},
+        {"Ctrl-G", "Ctrl+G"},
+        {"Shift+Ctrl+S", "Ctrl+Shift+S"},
+        {"Alt+Backspace", "Alt+Backspace"},
+        {"Shift+Del", "Shift+Del"},
+        {"Enter", "Return"},
+        {"Alt+Enter", "Alt+Return"},
+        {"Strg+Umschalt+Entf", "Ctrl+Shift+Del"},
+        {"Alt+Eingabetaste", "Alt+Return"},
+        {"F12", "F12"},
+        {"Ctrl++", "Ctrl++"},
+        {"Ctrl--", "Ctrl+-"},
+        {"Num+5", "Num+5"},
+        {"ctrl+a", "Ctrl+A"},
+        {"[", "["},
+        {"Dbl-Clk", nullptr},
+        {"F5, F6", nullptr},
+        {"Ctrl+->", nullptr},
+        {"F25", nullptr},
+        {"Ctrl+", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> key = MenuKeyText(c.shortcut);
+        if (c.key == nullptr) {
+            EXPECT_FALSE(key.has_value()) << c.shortcut << " gave " << key.value_or("");
+        } else {
+            EXPECT_EQ(c.key, key.value_or("(none)")) << c.shortcut;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace morvane::appres

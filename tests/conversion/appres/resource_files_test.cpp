@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "rc/disk_source_files.h"
+#include "support/test_support.h"
 #include "test_records.h"
 
 namespace morvane::appres {
@@ -49,9 +53,38 @@ TEST(CopyResourceFiles, FindsFilesWhereRcLooksAndCopiesEachOnce)
     EXPECT_EQ(copies.pictures[3].resourcePath, ":/res_app.ico");  // IDI_SAME shares the copy
     EXPECT_EQ(copies.pictures[4].type, "PNG");
 
+    ASSERT_EQ(diagnostics.size(), 2u);
+    EXPECT_EQ(diagnostics[0].severity, rc::Severity::Note);
+    EXPECT_EQ(diagnostics[0].where.line, 5u);
+    EXPECT_EQ(diagnostics[0].message,
+              "resource file 'res\\Lower.BMP' found as '/proj/res/lower.bmp', whose name differs in letter case");
+    EXPECT_EQ(diagnostics[1].where.line, 7u);
+    EXPECT_EQ(diagnostics[1].message, "resource file not found: res\\gone.ico");
+}
+
+TEST(CopyResourceFiles, FindsFilesInATreeAsWindowsDoes)
+{
+    // A script in src/Lang naming its pictures in src/Resources.
+    morvane::test::ScratchFolder folder;
+    const std::string root = folder.Path().generic_string();
+    std::filesystem::create_directories(folder.Path() / "src" / "Resources");
+    std::filesystem::create_directories(folder.Path() / "src" / "Lang");
+    morvane::test::WriteWholeFile(folder.Path() / "src" / "Resources" / "Push.ico", "PUSH");
+    rc::ScriptRecords records;
+    records.files = {root + "/src/Lang/app.rc"};
+    records.fileResources = {File("ICON", Id("IDI_PUSH", 1), "..\\resources\\push.ico", 3),
+                             File("ICON", Id("IDI_PUSH2", 2), "..\\Resources\\Push.ico", 4)};
+    std::vector<rc::Diagnostic> diagnostics;
+    rc::DiskSourceFiles files;
+    const CopiedResources copies = CopyResourceFiles(records, {&records.fileResources[0], &records.fileResources[1]},
+                                                     {root + "/src/Lang"}, files, diagnostics);
+    ASSERT_EQ(copies.files.size(), 1u);
+    EXPECT_EQ(copies.files[0].contents, "PUSH");
+    ASSERT_EQ(copies.pictures.size(), 2u);
+    EXPECT_EQ(copies.pictures[1].resourcePath, ":/res_push.ico");
     ASSERT_EQ(diagnostics.size(), 1u);
-    EXPECT_EQ(diagnostics[0].where.line, 7u);
-    EXPECT_EQ(diagnostics[0].message, "resource file not found: res\\gone.ico");
+    EXPECT_EQ(diagnostics[0].message, "resource file '..\\resources\\push.ico' found as '" + root +
+                                          "/src/Lang/../Resources/Push.ico', whose name differs in letter case");
 }
 
 TEST(CopyName, NothingLeadsOutOfTheFolder)

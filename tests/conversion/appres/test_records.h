@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rc/front_end.h"
+#include "rc/memory_source_files.h"
 #include "rc/resource_records.h"
 
 namespace morvane::appres::test {
@@ -140,6 +141,10 @@ public:
             return std::nullopt;
         }
         return found->second;
+    }
+    std::vector<std::string> List(const std::string& folder) override
+    {
+        return rc::MemorySourceFiles(files).List(folder);
     }
 
     std::map<std::string, std::string> files;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,10 +94,12 @@ TEST(ConvertScriptFaithfullyTest, FormsAndTranslationsAgreeOnTheLanguage)
 {
     constexpr char kTwoLanguages[] =
         "LANGUAGE 7, 1\n"
-        "IDD_MAIN DIALOG 0, 0, 100, 50\nCAPTION \"Hauptfenster\"\nBEGIN\nEND\n"
+        "IDD_MAIN DIALOG 0, 0, 100, 60\nCAPTION \"Hauptfenster\"\nBEGIN\n"
+        "    CHECKBOX \"Gro\xC3\x9F-/Kleinschreibung\", 10, 5, 5, 90, 10\nEND\n"
         "LANGUAGE 9, 1\n"
         "IDR_MAINFRAME MENU\nBEGIN\n    POPUP \"&File\"\n    BEGIN\n        MENUITEM \"E&xit\", 100\n    END\nEND\n"
-        "IDD_MAIN DIALOG 0, 0, 100, 50\nCAPTION \"Main window\"\nBEGIN\nEND\n"
+        "IDD_MAIN DIALOG 0, 0, 100, 50\nCAPTION \"Main window\"\nBEGIN\n"
+        "    CHECKBOX \"Match case\", 10, 5, 5, 60, 10\nEND\n"
         "LANGUAGE 7, 1\n"
         "IDR_MAINFRAME MENU\nBEGIN\n    POPUP \"&Datei\"\n    BEGIN\n        MENUITEM \"&Beenden\", 100\n    "
         "END\nEND\n";
@@ -118,11 +121,19 @@ TEST(ConvertScriptFaithfullyTest, FormsAndTranslationsAgreeOnTheLanguage)
     EXPECT_NE(german.find("<source>Main window</source>"), std::string::npos) << german;
     EXPECT_NE(german.find("<translation>Hauptfenster</translation>"), std::string::npos) << german;
     EXPECT_NE(german.find("<translation>&amp;Datei</translation>"), std::string::npos) << german;
-    bool germanLeftOut = false;
+    EXPECT_NE(german.find("<translation>Gro\xC3\x9F-/Kleinschreibung</translation>"), std::string::npos) << german;
+    // The warning says what of the German dialog was kept and what was not.
+    std::vector<std::string> lines;
     for (const FaithfulDiagnostic& diagnostic : run.diagnostics) {
-        germanLeftOut = germanLeftOut || diagnostic.text.find("in language 0x0407 not converted") != std::string::npos;
+        lines.push_back(diagnostic.text);
     }
-    EXPECT_TRUE(germanLeftOut);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "demo.rc:2:1: warning: 1 dialog(s) in language 0x0407 not converted as forms of their own: "
+                         "their texts are carried into demo_de.ts (the caption and the controls that match the "
+                         "form's by id), their own sizes and places are not; each form is laid out as its dialog in "
+                         "language 0x0409 (--language chooses)"),
+              1)
+        << ::testing::PrintToString(lines);
 }
 
 // What the input holds decides the outcome: no resource at all (a binary or

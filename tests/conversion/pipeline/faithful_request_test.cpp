@@ -10,13 +10,39 @@ namespace {
 
 TEST(FaithfulRequestTest, NamedAfterTheScriptWithItsFolderSearchedFirst)
 {
-    const FaithfulRequest request = FaithfulRequestFor("/src/app/My App-1.rc");
-    EXPECT_EQ(request.scriptPath, "/src/app/My App-1.rc");
+    FaithfulRequest request = FaithfulRequestFor("/src/app/My App-1.rc");
+    ASSERT_EQ(request.scripts.size(), 1u);
+    EXPECT_EQ(request.scripts[0].path, "/src/app/My App-1.rc");
     EXPECT_EQ(request.projectName, "My_App_1");
-    EXPECT_EQ(request.includeDirs, (std::vector<std::string>{"/src/app"}));
-    EXPECT_EQ(FrontEndOptionsOf(request).includeDirs, request.includeDirs);
+    request.includeDirs = {"/inc"};
+    EXPECT_EQ(FrontEndOptionsOf(request, request.scripts[0]).includeDirs,
+              (std::vector<std::string>{"/src/app", "/inc"}));
 
     EXPECT_EQ(FaithfulRequestFor("/src/fceux/res.rc", "fceux").projectName, "fceux");
+    // Several scripts: named after the first; each searches its own folder first.
+    const FaithfulRequest two = FaithfulRequestFor(std::vector<std::string>{"/x/main.rc", "/y/more.rc"});
+    EXPECT_EQ(two.projectName, "main");
+    EXPECT_EQ(FrontEndOptionsOf(two, two.scripts[1]).includeDirs, std::vector<std::string>{"/y"});
+}
+
+// A project file's scripts keep their own folders and definitions ahead of
+// the command line's; the project's name and first culture are taken.
+TEST(FaithfulRequestTest, FromAProjectFile)
+{
+    rc::VisualStudioProject project;
+    project.name = "Demo App";
+    project.scripts = {{"/p/app.rc", {"GERMAN", "X=1"}, {"/p/res"}, 0x0407}, {"/p/more.rc", {}, {}, std::nullopt}};
+    FaithfulRequest request = FaithfulRequestForProject(project);
+    request.includeDirs = {"/inc"};
+    request.defines = {"CLI"};
+
+    EXPECT_EQ(request.projectName, "Demo_App");
+    EXPECT_EQ(request.language, std::optional<rc::LanguageId>(0x0407));
+    const rc::FrontEndOptions first = FrontEndOptionsOf(request, request.scripts[0]);
+    EXPECT_EQ(first.includeDirs, (std::vector<std::string>{"/p", "/p/res", "/inc"}));
+    EXPECT_EQ(first.defines, (std::vector<std::string>{"GERMAN", "X=1", "CLI"}));
+    EXPECT_EQ(FrontEndOptionsOf(request, request.scripts[1]).defines, std::vector<std::string>{"CLI"});
+    EXPECT_EQ(FaithfulRequestForProject(project, "fceux").projectName, "fceux");
 }
 
 TEST(FaithfulRequestTest, ProjectNamesAreIdentifiers)

@@ -41,10 +41,56 @@ TEST(PreprocessorTest, AngledIncludesSearchOnlyIncludeDirs)
         test::Read("#include <x.h>\n#include <y.h>\nSTRINGTABLE { 1 X }",
                    {{"sdk/x.h", "#define X \"sdk\"\n"}, {"y.h", "#define X \"no\"\n"}}, options);
     EXPECT_EQ("1=sdk;", Strings(records));
-    EXPECT_EQ(
-        "test.rc:2:1: warning: cannot open include file 'y.h'; going on with the built-in Windows "
-        "definitions in its place\n",
-        test::Diagnostics(records));
+    EXPECT_EQ("test.rc:2:1: warning: cannot open include file 'y.h'; the names defined only there stay undefined\n",
+              test::Diagnostics(records));
+}
+
+TEST(PreprocessorTest, AMissingIncludeSaysWhatIsLost)
+{
+    // The built-in definitions stand for the Windows and MFC headers only.
+    const struct {
+        const char* include;
+        const char* diagnostics;
+    } cases[] = {
+        {"resource.h",
+         "test.rc:1:1: warning: cannot open include file 'resource.h'; the names defined only there stay "
+         "undefined\n"},
+        {"res\\otherids.h",
+         "test.rc:1:1: warning: cannot open include file 'res\\otherids.h'; the names defined only there stay "
+         "undefined\n"},
+        {"afxres.rc",
+         "test.rc:1:1: warning: cannot open include file 'afxres.rc'; the resources it holds are left out\n"},
+        {"res\\app.rc2",
+         "test.rc:1:1: warning: cannot open include file 'res\\app.rc2'; the resources it holds are left out\n"},
+        {"afxres.h", ""},
+        {"WinUser.h", ""},
+    };
+    for (const auto& c : cases) {
+        const ScriptRecords records =
+            test::Read(std::string("#include \"") + c.include + "\"\nSTRINGTABLE { IDOK \"y\" }");
+        EXPECT_EQ(c.diagnostics, test::Diagnostics(records)) << c.include;
+        EXPECT_EQ("1=y;", Strings(records)) << c.include;
+    }
+}
+
+TEST(PreprocessorTest, MfcsStandardIdsAreBuiltIn)
+{
+    const struct {
+        const char* name;
+        std::uint32_t value;
+    } ids[] = {
+        {"ID_APPLY_NOW", 0x3021},          {"ID_WIZBACK", 0x3023},          {"ID_WIZNEXT", 0x3024},
+        {"ID_WIZFINISH", 0x3025},          {"AFX_IDC_TAB_CONTROL", 0x3020}, {"ID_FILE_OPEN", 0xE101},
+        {"ID_EDIT_UNDO", 0xE12B},          {"ID_APP_EXIT", 0xE141},         {"AFX_IDW_DOCKBAR_TOP", 0xE81B},
+        {"AFX_IDW_DOCKBAR_FLOAT", 0xE81F}, {"AFX_IDW_SIZE_BOX", 0xEA20},    {"AFX_IDW_PANE_SAVE", 0xEA21},
+    };
+    for (const auto& id : ids) {
+        const ScriptRecords records =
+            test::Read(std::string("#include \"afxres.h\"\nSTRINGTABLE { ") + id.name + " \"x\" }");
+        ASSERT_EQ(1u, records.strings.size()) << id.name;
+        EXPECT_EQ(id.value, records.strings[0].id) << id.name;
+        EXPECT_TRUE(records.diagnostics.empty()) << test::Diagnostics(records);
+    }
 }
 
 TEST(PreprocessorTest, WindowsHeadersStandInSilentlyAndHeadersOnDiskWin)

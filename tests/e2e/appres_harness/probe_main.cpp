@@ -3,7 +3,8 @@
 // with shortcuts, prompts and states, tool bars with their pictures), what
 // the keys given as --key=SEQUENCE trigger, what the status bar says while
 // a menu item given as --hover=ACTION is current, the menus --menu=NAME
-// creates, and the menu bar of the dialog --dialog=NAME opens; --grab=FILE
+// creates, the menu bar of the dialog --dialog=NAME opens and what the keys
+// given as --dialog-key=SEQUENCE trigger in it; --grab=FILE
 // saves a picture of the window. The test compares the printout with the
 // expected one.
 #include <QAbstractButton>
@@ -152,6 +153,27 @@ QStringList argumentsNamed(const QString& name)
     return values;
 }
 
+// The actions `keys` typed into `target` trigger, by name; a dialog's own
+// (`dialogActions`) with "dialog:" before it.
+QString fire(const QList<QAction*>& actions, const QList<QAction*>& dialogActions, QWidget* target, const QString& keys)
+{
+    QStringList fired;
+    QList<QMetaObject::Connection> connections;
+    for (QAction* action : actions + dialogActions) {
+        const QString name =
+            (dialogActions.contains(action) ? QStringLiteral("dialog:") : QString()) + action->objectName();
+        connections << QObject::connect(action, &QAction::triggered, [&fired, name] { fired << name; });
+    }
+    // Typed where the focus is, as a user types.
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keySequence(focus != nullptr && focus->window() == target ? focus : target,
+                       QKeySequence::fromString(keys, QKeySequence::PortableText));
+    for (const auto& connection : connections) {
+        QObject::disconnect(connection);
+    }
+    return fired.isEmpty() ? QStringLiteral("nothing") : fired.join(QStringLiteral(", "));
+}
+
 QMainWindow* mainWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -193,18 +215,7 @@ int probe()
 
     const QList<QAction*> all = window->findChildren<QAction*>();
     for (const QString& keys : argumentsNamed(QStringLiteral("key"))) {
-        QStringList fired;
-        QList<QMetaObject::Connection> connections;
-        for (QAction* action : all) {
-            connections << QObject::connect(action, &QAction::triggered,
-                                            [&fired, action] { fired << action->objectName(); });
-        }
-        QTest::keySequence(window, QKeySequence::fromString(keys, QKeySequence::PortableText));
-        for (const auto& connection : connections) {
-            QObject::disconnect(connection);
-        }
-        out() << "key " << keys << ": "
-              << (fired.isEmpty() ? QStringLiteral("nothing") : fired.join(QStringLiteral(", "))) << "\n";
+        out() << "key " << keys << ": " << fire(all, {}, window, keys) << "\n";
     }
 
     for (const QString& name : argumentsNamed(QStringLiteral("hover"))) {
@@ -257,6 +268,14 @@ int probe()
             describeMenu(bar->actions(), 1);
         }
         describeControls(dialog);
+        dialog->activateWindow();
+        if (!argumentsNamed(QStringLiteral("dialog-key")).isEmpty() &&
+            !QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
+            out() << "  not active\n";
+        }
+        for (const QString& keys : argumentsNamed(QStringLiteral("dialog-key"))) {
+            out() << "  key " << keys << ": " << fire(all, dialog->findChildren<QAction*>(), dialog, keys) << "\n";
+        }
         dialog->close();
     }
     for (const QString& file : argumentsNamed(QStringLiteral("grab"))) {

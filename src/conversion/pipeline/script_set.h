@@ -1,0 +1,16 @@
+// Several scripts read into one set of records, for one project. Files and
+// places are renumbered, so every diagnostic still names its own file. One
+// application cannot hold two resources of one type, name and language: a
+// later script's copy is left out with a warning, or, for a dialog, kept
+// under a name of its own, so that both forms are converted.
+#pragma once
+
+#include "rc/resource_records.h"
+
+namespace morvane {
+
+// Appends the records of a further script to `all`. Diagnostics it repeats
+// word for word at the same place (a header both scripts include) are kept once.
+void AppendScriptRecords(rc::ScriptRecords& all, rc::ScriptRecords script);
+
+}  // namespace morvane

@@ -75,6 +75,58 @@ void AppendStyle(std::string& out, const char* key, const std::string& text, std
     AppendHex(out, value);
 }
 
+// A layout as a line: its class, and a grid's rows and columns or a box's
+// parts in order (`QVBoxLayout(QGridLayout 3x2, QGridLayout 1x3)`).
+std::string LayoutText(const layout::LayoutNode& node)
+{
+    switch (node.kind) {
+    case layout::NodeKind::Grid:
+        return "QGridLayout " + std::to_string(node.rowMinimum.size()) + "x" +
+               std::to_string(node.columnMinimum.size());
+    case layout::NodeKind::HBox:
+    case layout::NodeKind::VBox: {
+        std::string text = node.kind == layout::NodeKind::VBox ? "QVBoxLayout(" : "QHBoxLayout(";
+        bool first = true;
+        for (const layout::LayoutNode& child : node.children) {
+            if (child.kind == layout::NodeKind::Widget || child.kind == layout::NodeKind::Spacer) {
+                continue;
+            }
+            text += (first ? "" : ", ") + LayoutText(child);
+            first = false;
+        }
+        return text + ")";
+    }
+    default:
+        return "";
+    }
+}
+
+// Each container's layout, or why it keeps its controls' rectangles; a form
+// placed without layouts (--absolute) has none and writes nothing.
+void AppendLayouts(std::string& out, const DialogForm& form)
+{
+    if (form.layouts.empty()) {
+        return;
+    }
+    out += ",\n   \"layouts\": [";
+    bool first = true;
+    for (const layout::ContainerLayout& laid : form.layouts) {
+        out += first ? "\n    {\"container\": " : ",\n    {\"container\": ";
+        first = false;
+        const bool widget = laid.container >= 0 && laid.container < static_cast<int>(form.widgets.size());
+        AppendJson(out, widget ? form.widgets[static_cast<std::size_t>(laid.container)].name : form.className);
+        if (laid.laidOut) {
+            out += ", \"layout\": ";
+            AppendJson(out, LayoutText(laid.root));
+        } else {
+            out += ", \"layout\": null, \"why\": ";
+            AppendJson(out, laid.whyNot);
+        }
+        out += '}';
+    }
+    out += ']';
+}
+
 }  // namespace
 
 std::string JsonString(std::string_view text)
@@ -199,7 +251,9 @@ void ConversionReport::AddDialog(const rc::Dialog& dialog, const DialogForm& for
         }
         out += "]}";
     }
-    out += "]}";
+    out += ']';
+    AppendLayouts(out, form);
+    out += '}';
     Flush(kFlushSize);
 }
 

@@ -32,7 +32,13 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 project=$work/project
 # shellcheck disable=SC2086 # the prefix splits into words
-summary=$($wrap "$convert" --faithful --quiet "$script" "$project")
+# Status 1 says the script has errors of its own; the project is still written.
+status=0
+summary=$($wrap "$convert" --faithful --quiet "$script" "$project") || status=$?
+if [ "$status" -gt 1 ]; then
+    echo "conversion failed with status $status: $summary"
+    exit 1
+fi
 count=$(printf '%s\n' "$summary" | sed -n 's/^\([0-9]*\) dialogs converted$/\1/p')
 if [ -z "$count" ]; then
     echo "unexpected summary: $summary"

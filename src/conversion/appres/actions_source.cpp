@@ -278,11 +278,12 @@ std::string ActionsHeaderText(const ActionModel& model)
     return out;
 }
 
-std::string ActionsSourceText(const ActionModel& model)
+namespace {
+
+// The source's includes, by what its parts use.
+void WriteSourceIncludes(std::string& out, bool strings, bool strips, bool dialogs)
 {
-    const bool strings = UsesStrings(model);
-    const bool strips = UsesStrips(model);
-    std::string out = "#include \"" + std::string(kActionsHeaderName) + "\"\n\n";
+    out += "#include \"" + std::string(kActionsHeaderName) + "\"\n\n";
     out += "#include <QAction>\n";
     if (strips) {
         out += "#include <QBitmap>\n#include <QColor>\n#include <QIcon>\n";
@@ -291,13 +292,18 @@ std::string ActionsSourceText(const ActionModel& model)
     if (strips) {
         out += "#include <QPixmap>\n";
     }
-    if (!model.dialogs.empty()) {
+    if (dialogs) {
         out += "#include <QStringList>\n";
     }
     out += "#include <QToolBar>\n";
     if (strings) {
         out += "\n#include \"" + std::string(kStringsHeaderName) + "\"\n";
     }
+}
+
+// The helpers and menu fillers of the source's unnamed namespace.
+void WriteSourceHelpers(std::string& out, const ActionModel& model, bool strings, bool strips)
+{
     out += "\nnamespace {\n\n";
     if (strips) {
         out += kStripHelpers;
@@ -335,7 +341,11 @@ std::string ActionsSourceText(const ActionModel& model)
         out += "        return true;\n    }\n";
     }
     out += "    return false;\n}\n\n}  // namespace\n\n";
+}
 
+// The constructor: every action, with the tool bar strips their icons come from.
+void WriteActionsConstructor(std::string& out, const ActionModel& model, bool strips)
+{
     out += "ApplicationActions::ApplicationActions(QObject* parent)\n    : QObject(parent)\n{\n";
     for (std::size_t t = 0; t < model.toolbars.size(); ++t) {
         bool used = false;
@@ -354,15 +364,10 @@ std::string ActionsSourceText(const ActionModel& model)
         WriteAction(out, model.actions[a], model);
     }
     out += "}\n\n";
+}
 
-    out += "void ApplicationActions::fillMenuBar(QMenuBar* bar, const QString& menuName) const\n{\n";
-    out += "    fillNamedMenu(*this, bar, menuName);\n}\n\n";
-    out += "QMenu* ApplicationActions::createMenu(const QString& menuName, QWidget* parent) const\n{\n";
-    out += "    auto* menu = new QMenu(parent);\n";
-    out += "    if (!fillNamedMenu(*this, menu, menuName)) {\n";
-    out += "        delete menu;\n        return nullptr;\n    }\n";
-    out += "    return menu;\n}\n\n";
-
+void WriteToolBarFactory(std::string& out, const ActionModel& model)
+{
     out += "QToolBar* ApplicationActions::createToolBar(const QString& toolbarName, QWidget* parent) const\n{\n";
     if (model.toolbars.empty()) {
         out += "    Q_UNUSED(toolbarName);\n    Q_UNUSED(parent);\n";
@@ -385,7 +390,27 @@ std::string ActionsSourceText(const ActionModel& model)
         out += "        return bar;\n    }\n";
     }
     out += "    return nullptr;\n}\n\n";
+}
 
+}  // namespace
+
+std::string ActionsSourceText(const ActionModel& model)
+{
+    const bool strings = UsesStrings(model);
+    const bool strips = UsesStrips(model);
+    std::string out;
+    WriteSourceIncludes(out, strings, strips, !model.dialogs.empty());
+    WriteSourceHelpers(out, model, strings, strips);
+    WriteActionsConstructor(out, model, strips);
+    out += "void ApplicationActions::fillMenuBar(QMenuBar* bar, const QString& menuName) const\n{\n";
+    out += "    fillNamedMenu(*this, bar, menuName);\n}\n\n";
+    out += "QMenu* ApplicationActions::createMenu(const QString& menuName, QWidget* parent) const\n{\n";
+    out += "    auto* menu = new QMenu(parent);\n";
+    out += "    if (!fillNamedMenu(*this, menu, menuName)) {\n";
+    out += "        delete menu;\n        return nullptr;\n    }\n";
+    out += "    return menu;\n}\n\n";
+
+    WriteToolBarFactory(out, model);
     out += "QList<QAction*> ApplicationActions::allActions() const\n{\n";
     out += "    return findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);\n}\n\n";
     out += kAttachMenuBar;

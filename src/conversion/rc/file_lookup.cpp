@@ -2,14 +2,11 @@
 
 #include <vector>
 
+#include "rc/ascii_case.h"
+
 namespace morvane::rc {
 
 namespace {
-
-char FoldCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool SameIgnoringCase(const std::string& a, const std::string& b)
 {
@@ -17,7 +14,7 @@ bool SameIgnoringCase(const std::string& a, const std::string& b)
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(a[i]) != FoldCase(b[i])) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) {
             return false;
         }
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "rc/ascii_case.h"
 #include "rc/expression.h"
 #include "rc/file_lookup.h"
 #include "rc/source_text.h"
@@ -16,15 +17,6 @@ namespace {
 constexpr int kMaxImportDepth = 16;
 constexpr int kMaxImports = 256;  // per pass: a file importing itself twice would double at each level
 constexpr int kMaxConditionDepth = 100;
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return lower;
-}
 
 std::string Trim(std::string_view text)
 {
@@ -77,10 +69,10 @@ class Evaluator {
 public:
     Evaluator(SourceFiles& files, VisualStudioProject& project) : files_(files), project_(project) {}
 
-    void SetProperty(const std::string& name, const std::string& value) { properties_[Lower(name)] = value; }
+    void SetProperty(const std::string& name, const std::string& value) { properties_[AsciiLower(name)] = value; }
     std::string Property(const std::string& name) const
     {
-        const auto found = properties_.find(Lower(name));
+        const auto found = properties_.find(AsciiLower(name));
         return found == properties_.end() ? std::string() : found->second;
     }
 
@@ -101,7 +93,7 @@ public:
             if (c == '$') {
                 out += Property(name);
             } else if (metadata != nullptr) {
-                const auto found = metadata->find(Lower(name));
+                const auto found = metadata->find(AsciiLower(name));
                 out += found == metadata->end() ? std::string() : found->second;
             } else {
                 out += text.substr(i, close - i + 1);
@@ -194,7 +186,7 @@ private:
         bool Word(std::string_view word)
         {
             Blanks();
-            if (Lower(std::string_view(text).substr(pos, word.size())) == word &&
+            if (AsciiLower(std::string_view(text).substr(pos, word.size())) == word &&
                 (pos + word.size() >= text.size() ||
                  !std::isalnum(static_cast<unsigned char>(text[pos + word.size()])))) {
                 pos += word.size();
@@ -265,11 +257,11 @@ private:
             for (const std::string_view op : {"==", "!="}) {
                 if (text.compare(pos, 2, op) == 0) {
                     pos += 2;
-                    const bool same = Lower(left) == Lower(Operand());
+                    const bool same = AsciiLower(left) == AsciiLower(Operand());
                     return op == "==" ? same : !same;
                 }
             }
-            return Lower(left) == "true";
+            return AsciiLower(left) == "true";
         }
 
         std::string Operand()
@@ -334,7 +326,7 @@ private:
     {
         for (const XmlElement& child : item.children) {
             if (Condition(child, folder)) {
-                metadata[Lower(child.name)] = Expand(child.text, &metadata);
+                metadata[AsciiLower(child.name)] = Expand(child.text, &metadata);
             }
         }
     }
@@ -374,8 +366,8 @@ std::string ChooseConfiguration(VisualStudioProject& project, const std::string&
     }
     for (const std::string& configuration : project.configurations) {
         const std::string name = configuration.substr(0, configuration.find('|'));
-        if (Lower(configuration) == Lower(wanted) ||
-            (wanted.find('|') == std::string::npos && Lower(name) == Lower(wanted))) {
+        if (AsciiLower(configuration) == AsciiLower(wanted) ||
+            (wanted.find('|') == std::string::npos && AsciiLower(name) == AsciiLower(wanted))) {
             return configuration;
         }
     }
@@ -401,7 +393,7 @@ std::string SolutionFolder(SourceFiles& files, const std::string& projectFolder,
     }
     for (const std::string& folder : folders) {
         for (const std::string& name : files.List(folder)) {
-            if (name.size() > 4 && Lower(name.substr(name.size() - 4)) == ".sln") {
+            if (name.size() > 4 && AsciiLower(name.substr(name.size() - 4)) == ".sln") {
                 return folder;
             }
         }

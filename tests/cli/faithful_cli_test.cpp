@@ -45,6 +45,11 @@ protected:
     ScratchFolder work;
 };
 
+// The first bytes of an executable: no resource script.
+constexpr char kElfStart[] =
+    "\x7f"
+    "ELF\x02\x01\x01\0\0\0\x03\0>\0";
+
 TEST_F(FaithfulCliTest, ConvertsWithDiagnosticsAsFileLine)
 {
     const ProgramRun run = Run({"--faithful", "-I", "inc", "app.rc", "out"});
@@ -163,9 +168,7 @@ TEST_F(FaithfulCliTest, UsageErrors)
 // A binary file or an empty one is no resource script: nothing is written.
 TEST_F(FaithfulCliTest, AnInputWithNoResourceWritesNothing)
 {
-    WriteWholeFile(work.Path() / "binary.rc", std::string("\x7f"
-                                                          "ELF\x02\x01\x01\0\0\0\x03\0>\0",
-                                                          16));
+    WriteWholeFile(work.Path() / "binary.rc", std::string(kElfStart, sizeof kElfStart - 1));
     WriteWholeFile(work.Path() / "empty.rc", "");
     for (const char* input : {"binary.rc", "empty.rc"}) {
         const ProgramRun run = Run({"--faithful", "--quiet", input, "out"});

@@ -44,6 +44,11 @@ FaithfulConversion Convert(OutputFolder& folder, std::optional<rc::LanguageId> l
     return ConvertScriptFaithfully(request, kScript, files, folder);
 }
 
+// The first bytes of an executable: no resource script.
+constexpr char kElfStart[] =
+    "\x7f"
+    "ELF\x02\x01\x01\0\0\0\x03\0>\0";
+
 TEST(ConvertScriptFaithfullyTest, WritesTheProjectAndReturnsTheDiagnosticsAsLines)
 {
     MemoryFolder folder;
@@ -146,10 +151,7 @@ TEST(ConvertScriptFaithfullyTest, TheOutcomeByWhatTheInputHolds)
         bool written;
         bool firstError;
     } cases[] = {
-        {std::string("\x7f"
-                     "ELF\x02\x01\x01\0\0\0\x03\0>\0",
-                     16),
-         FaithfulOutcome::NotAScript, false, true},
+        {std::string(kElfStart, sizeof kElfStart - 1), FaithfulOutcome::NotAScript, false, true},
         {"", FaithfulOutcome::NotAScript, false, false},
         {"#define ONLY 1\n", FaithfulOutcome::NotAScript, false, false},
         {"STRINGTABLE\nBEGIN\n    1, \"One\"\nEND\n", FaithfulOutcome::NoDialogs, true, false},

@@ -81,11 +81,11 @@ std::string LayoutText(const layout::LayoutNode& node)
 {
     switch (node.kind) {
     case layout::NodeKind::Grid:
-        return "QGridLayout " + std::to_string(node.rowMinimum.size()) + "x" +
+        return std::string(layout::QtLayoutClass(node.kind)) + " " + std::to_string(node.rowMinimum.size()) + "x" +
                std::to_string(node.columnMinimum.size());
     case layout::NodeKind::HBox:
     case layout::NodeKind::VBox: {
-        std::string text = node.kind == layout::NodeKind::VBox ? "QVBoxLayout(" : "QHBoxLayout(";
+        std::string text = std::string(layout::QtLayoutClass(node.kind)) + "(";
         bool first = true;
         for (const layout::LayoutNode& child : node.children) {
             if (child.kind == layout::NodeKind::Widget || child.kind == layout::NodeKind::Spacer) {

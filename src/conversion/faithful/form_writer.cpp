@@ -118,25 +118,6 @@ std::string Number(int value)
     return "<number>" + std::to_string(value) + "</number>";
 }
 
-std::string Joined(const std::vector<int>& values)
-{
-    std::string text;
-    for (int v : values) {
-        text += (text.empty() ? "" : ",") + std::to_string(v);
-    }
-    return text;
-}
-
-bool AllZero(const std::vector<int>& values)
-{
-    for (int v : values) {
-        if (v != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // `cell`: the layout's node for the widget; null for one placed by its rectangle.
 void WriteWidget(std::string& out, const DialogForm& form, int index, int depth, FormTree& tree,
                  const layout::LayoutNode* cell);
@@ -145,25 +126,25 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
 {
     const bool grid = node.kind == layout::NodeKind::Grid;
     const bool vertical = node.kind == layout::NodeKind::VBox;
-    const char* const cls = grid ? "QGridLayout" : vertical ? "QVBoxLayout" : "QHBoxLayout";
+    const char* const cls = layout::QtLayoutClass(node.kind);
     const std::string name = tree.TakeName(grid ? "gridLayout" : vertical ? "verticalLayout" : "horizontalLayout");
     out += Indent(depth) + "<layout class=\"" + cls + "\" name=\"" + name + "\"";
     if (grid) {
-        if (!AllZero(node.rowStretch)) {
-            out += " rowstretch=\"" + Joined(node.rowStretch) + "\"";
+        if (!layout::AllZero(node.rowStretch)) {
+            out += " rowstretch=\"" + layout::JoinedNumbers(node.rowStretch) + "\"";
         }
-        if (!AllZero(node.columnStretch)) {
-            out += " columnstretch=\"" + Joined(node.columnStretch) + "\"";
+        if (!layout::AllZero(node.columnStretch)) {
+            out += " columnstretch=\"" + layout::JoinedNumbers(node.columnStretch) + "\"";
         }
-        out += " rowminimumheight=\"" + Joined(node.rowMinimum) + "\" columnminimumwidth=\"" +
-               Joined(node.columnMinimum) + "\"";
+        out += " rowminimumheight=\"" + layout::JoinedNumbers(node.rowMinimum) + "\" columnminimumwidth=\"" +
+               layout::JoinedNumbers(node.columnMinimum) + "\"";
     } else {
         std::vector<int> stretch;
         for (const layout::LayoutNode& child : node.children) {
             stretch.push_back(child.stretch);
         }
-        if (!AllZero(stretch)) {
-            out += " stretch=\"" + Joined(stretch) + "\"";
+        if (!layout::AllZero(stretch)) {
+            out += " stretch=\"" + layout::JoinedNumbers(stretch) + "\"";
         }
     }
     out += ">\n";

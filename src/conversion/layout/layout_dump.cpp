@@ -5,25 +5,6 @@ namespace {
 
 constexpr const char* kRoleNames[] = {" gap", " fixed", " align", " filler"};
 
-std::string List(const std::vector<int>& values)
-{
-    std::string text;
-    for (int v : values) {
-        text += (text.empty() ? "" : ",") + std::to_string(v);
-    }
-    return text;
-}
-
-bool AnyNonZero(const std::vector<int>& values)
-{
-    for (int v : values) {
-        if (v != 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
 {
     out += std::string(static_cast<std::size_t>(depth) * 2, ' ');
@@ -60,16 +41,16 @@ void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
     if (isLayout) {
         const Margins& m = node.margins;
         if (m.left != 0 || m.top != 0 || m.right != 0 || m.bottom != 0) {
-            out += " margins " + List({m.left, m.top, m.right, m.bottom});
+            out += " margins " + JoinedNumbers({m.left, m.top, m.right, m.bottom});
         }
     }
     if (node.kind == NodeKind::Grid) {
-        out += " columns " + List(node.columnMinimum) + " rows " + List(node.rowMinimum);
-        if (AnyNonZero(node.columnStretch)) {
-            out += " column-stretch " + List(node.columnStretch);
+        out += " columns " + JoinedNumbers(node.columnMinimum) + " rows " + JoinedNumbers(node.rowMinimum);
+        if (!AllZero(node.columnStretch)) {
+            out += " column-stretch " + JoinedNumbers(node.columnStretch);
         }
-        if (AnyNonZero(node.rowStretch)) {
-            out += " row-stretch " + List(node.rowStretch);
+        if (!AllZero(node.rowStretch)) {
+            out += " row-stretch " + JoinedNumbers(node.rowStretch);
         }
     }
     out += "\n";

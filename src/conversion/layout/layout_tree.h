@@ -117,4 +117,30 @@ struct ContainerLayout {
     std::string whyNot;
 };
 
+// The Qt layout class a grid or box node stands for.
+inline const char* QtLayoutClass(NodeKind kind)
+{
+    return kind == NodeKind::Grid ? "QGridLayout" : kind == NodeKind::VBox ? "QVBoxLayout" : "QHBoxLayout";
+}
+
+// Per-row or per-column numbers as Designer and the dumps write them: "1,0,2".
+inline std::string JoinedNumbers(const std::vector<int>& values)
+{
+    std::string text;
+    for (int v : values) {
+        text += (text.empty() ? "" : ",") + std::to_string(v);
+    }
+    return text;
+}
+
+inline bool AllZero(const std::vector<int>& values)
+{
+    for (int v : values) {
+        if (v != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace morvane::layout

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "faithful/dialog_resizing.h"
 #include "layout/infer_layout.h"
+#include "layout/resizing_stretch.h"
 
 namespace morvane::faithful {
 namespace {
@@ -87,7 +89,7 @@ void KeepSingleLinesUnwrapped(DialogForm& form, const std::vector<int>& widgets)
 
 }  // namespace
 
-void LayOutForm(const rc::Dialog& dialog, DialogForm& form)
+void LayOutForm(const rc::Dialog& dialog, DialogForm& form, const rc::DialogLayout* resizing)
 {
     // The containers in tree order, the form first, each with its children.
     std::map<int, std::vector<int>> children;
@@ -133,7 +135,13 @@ void LayOutForm(const rc::Dialog& dialog, DialogForm& form)
                                    Shown(widget),
                                    widget.qtClass == "QGroupBox" && HoldsGrowing(form, w)});
         }
+        if (resizing != nullptr) {
+            GiveResizing(*resizing, form, container, input);
+        }
         layout::ContainerLayout laid = layout::InferLayout(input);
+        if (laid.laidOut) {
+            layout::ApplyResizing(input, laid.root);
+        }
         laid.container = container;
         const std::string where = container >= 0 ? "its group box or tab page" : "the dialog";
         if (laid.laidOut && laid.outsideItem >= 0) {

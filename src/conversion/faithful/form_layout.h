@@ -2,7 +2,8 @@
 // itself, every group box and tab page with widgets) is handed to layout
 // inference, and the trees are kept in the form for the form writer. A
 // container that cannot be laid out keeps its widgets' rectangles, with a
-// warning saying why.
+// warning saying why. With `resizing`, the dialog's AFX_DIALOG_LAYOUT, the
+// room a resized form gains goes where it says.
 #pragma once
 
 #include "faithful/dialog_form.h"
@@ -10,6 +11,6 @@
 
 namespace morvane::faithful {
 
-void LayOutForm(const rc::Dialog& dialog, DialogForm& form);
+void LayOutForm(const rc::Dialog& dialog, DialogForm& form, const rc::DialogLayout* resizing = nullptr);
 
 }  // namespace morvane::faithful

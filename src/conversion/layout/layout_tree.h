@@ -3,6 +3,7 @@
 // tree of Qt-style layouts out. Pure geometry in pixels; no XML, no Qt.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +38,20 @@ enum class ItemKind {
     Other,
 };
 
+// How far a widget moves and grows as its dialog grows, in percent of the
+// room the dialog gains across and down.
+struct Resizing {
+    int moveX = 0, moveY = 0, sizeX = 0, sizeY = 0;
+};
+
 struct LayoutItem {
     int id = -1;  // the caller's, given back in the tree
     Rect rect;    // relative to the container
     ItemKind kind = ItemKind::Other;
     std::string text;
     bool visible = true;
-    bool grows = false;  // takes room as its kind's widgets do (a group box holding a list)
+    bool grows = false;      // takes room as its kind's widgets do (a group box holding a list)
+    Resizing resizing = {};  // read when the input's own is given
 };
 
 struct LayoutInput {
@@ -57,6 +65,9 @@ struct LayoutInput {
     int charWidth = 0;
     int lineHeight = 0;
     std::vector<LayoutItem> items;
+    // The container's own, when the dialog says how each of its widgets
+    // moves and grows (the form: 0, 0, 100, 100).
+    std::optional<Resizing> resizing;
 };
 
 // What a spacer does with room. Windows' distance is its preferred size.

@@ -13,6 +13,7 @@
 #include "faithful/class_writer.h"
 #include "faithful/conversion_report.h"
 #include "faithful/dialog_form.h"
+#include "faithful/dialog_resizing.h"
 #include "faithful/form_inputs.h"
 #include "faithful/form_layout.h"
 #include "faithful/form_writer.h"
@@ -99,12 +100,14 @@ void NoteCustomHeaders(const faithful::DialogForm& form, const std::map<std::str
 }
 
 // Each dialog's form, class header and source, added to the report.
-FormsWritten WriteForms(const std::vector<const rc::Dialog*>& dialogs, const ProjectContents& project,
-                        const appres::ApplicationParts& parts, faithful::NameAllocator& classes,
-                        faithful::ConversionReport& report, ProjectFolder& folder, bool absolutePlacement)
+FormsWritten WriteForms(const rc::ScriptRecords& records, const std::vector<const rc::Dialog*>& dialogs,
+                        const ProjectContents& project, const appres::ApplicationParts& parts,
+                        faithful::NameAllocator& classes, faithful::ConversionReport& report, ProjectFolder& folder,
+                        bool absolutePlacement)
 {
     FormsWritten written;
     const faithful::FormInputIndex index(parts);
+    const faithful::ResizingIndex resizing(records.dialogLayouts);
     std::map<std::string, std::string> customClasses;
     for (std::size_t i = 0; i < dialogs.size(); ++i) {
         const rc::Dialog& dialog = *dialogs[i];
@@ -112,7 +115,7 @@ FormsWritten WriteForms(const std::vector<const rc::Dialog*>& dialogs, const Pro
         faithful::DialogForm form =
             faithful::BuildDialogForm(dialog, index.InputsOf(dialog, entry, classes, customClasses));
         if (!absolutePlacement) {
-            faithful::LayOutForm(dialog, form);
+            faithful::LayOutForm(dialog, form, faithful::ResizingToFollow(dialog, resizing.Find(dialog), form));
         }
         folder.Write(entry.formFileStem + ".ui", faithful::WriteFormText(form));
         folder.Write(entry.classFileStem + ".h", faithful::WriteClassHeader(form));
@@ -225,12 +228,16 @@ FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, co
             faithful::LeftOutWarning(leftOut, language, TranslationFileOf(parts, project.name, leftOut.language)));
     }
     const std::string idsHeader = faithful::IdsHeaderText(faithful::CollectResourceIds(records, diagnostics));
+    if (!request.absolutePlacement) {
+        faithful::NoteResizingWithoutDialog(records, diagnostics);
+    }
 
     // The report is written as it grows: on a large script it is the largest file.
     const std::string reportName = project.name + "_conversion.json";
     const std::unique_ptr<OutputStream> reportFile = IsUnsafeFileName(reportName) ? nullptr : output.Create(reportName);
     faithful::ConversionReport report(records, reportFile.get());
-    const FormsWritten forms = WriteForms(dialogs, project, parts, classes, report, folder, request.absolutePlacement);
+    const FormsWritten forms =
+        WriteForms(records, dialogs, project, parts, classes, report, folder, request.absolutePlacement);
     WriteProject(project, parts, forms, idsHeader, reportName, folder);
 
     diagnostics.insert(diagnostics.end(), forms.diagnostics.begin(), forms.diagnostics.end());

@@ -62,6 +62,7 @@ public:
         Each(script.fileResources);
         Each(script.versions);
         Each(script.dialogInits);
+        Each(script.dialogLayouts);
         Each(script.diagnostics);
     }
 
@@ -129,7 +130,8 @@ void AppendStrings(rc::ScriptRecords& all, std::vector<rc::StringEntry>& from)
 }
 
 // Dialogs of a name an earlier script's dialogs have are renamed in the later
-// script (every language of it, and its DLGINIT), so both are converted.
+// script (every language of it, its DLGINIT and AFX_DIALOG_LAYOUT), so both
+// are converted.
 void RenameClashingDialogs(rc::ScriptRecords& all, rc::ScriptRecords& script)
 {
     std::set<std::string> taken;
@@ -165,11 +167,17 @@ void RenameClashingDialogs(rc::ScriptRecords& all, rc::ScriptRecords& script)
         }
         dialog.name = entry->second;
     }
-    for (rc::DialogInit& init : script.dialogInits) {
-        const auto entry = renamed.find(NameKey(init.name));
+    auto rename = [&](rc::NameOrId& name) {
+        const auto entry = renamed.find(NameKey(name));
         if (entry != renamed.end()) {
-            init.name = entry->second;
+            name = entry->second;
         }
+    };
+    for (rc::DialogInit& init : script.dialogInits) {
+        rename(init.name);
+    }
+    for (rc::DialogLayout& layout : script.dialogLayouts) {
+        rename(layout.name);
     }
 }
 
@@ -219,6 +227,7 @@ void AppendScriptRecords(rc::ScriptRecords& all, rc::ScriptRecords script)
                [](const rc::FileResource& r) { return r.type + "\n" + NameKey(r.name); });
     AppendOnce(all, all.versions, script.versions, "version information", KeyOf<rc::VersionInfo>);
     AppendOnce(all, all.dialogInits, script.dialogInits, "DLGINIT of", KeyOf<rc::DialogInit>);
+    AppendOnce(all, all.dialogLayouts, script.dialogLayouts, "AFX_DIALOG_LAYOUT of", KeyOf<rc::DialogLayout>);
 }
 
 }  // namespace morvane

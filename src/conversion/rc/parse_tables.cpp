@@ -1,4 +1,6 @@
-// ACCELERATORS, STRINGTABLE, TOOLBAR and DLGINIT: flat tables of entries.
+// ACCELERATORS, STRINGTABLE, TOOLBAR, DLGINIT and AFX_DIALOG_LAYOUT: flat
+// tables of entries.
+#include <algorithm>
 #include <cctype>
 
 #include "rc/code_pages.h"
@@ -253,6 +255,77 @@ void Parser::ParseDialogInit(const Token& start, NameOrId name)
         init.entries.push_back(std::move(entry));
     }
     records_.dialogInits.push_back(std::move(init));
+}
+
+// A version word, 0, then four words per control: move across, move down,
+// grow across, grow down. Data this reader cannot trust is said and left
+// out, so the dialog keeps the layout it would have without it.
+void Parser::ParseDialogLayout(const Token& start, NameOrId name)
+{
+    DialogLayout layout;
+    layout.where = start.where;
+    layout.name = std::move(name);
+    layout.language = language_;
+    SkipMemoryOptions();
+    ParseLanguageStatements(layout.language);
+    if (!ExpectBegin("dialog layout")) {
+        Recover();
+        return;
+    }
+    const std::string what = "AFX_DIALOG_LAYOUT of " + layout.name.symbol;
+    std::vector<std::int64_t> words;
+    bool usable = true;
+    while (!IsEndToken(Peek())) {
+        if (AtEnd()) {
+            Error(start, what + " has no END");
+            return;
+        }
+        if (AcceptComma()) {
+            continue;
+        }
+        const Token token = Peek();
+        std::int64_t value = 0;
+        if (!StartsExpression(token)) {
+            Warning(token, what + " holds '" + std::string(token.text) + "', not a number; its data is not used");
+            usable = false;
+            SkipLine(token);
+        } else if (!ParseNumber(value)) {
+            usable = false;
+            SkipLine(token);
+        } else {
+            words.push_back(value);
+        }
+    }
+    Take();
+    if (!usable) {
+        return;
+    }
+    if (words.empty()) {
+        Warning(start, what + " holds no version; it is not used");
+        return;
+    }
+    if (words.front() != 0) {
+        Warning(start, what + " has version " + std::to_string(words.front()) + ", not 0; its data is not used");
+        return;
+    }
+    const std::size_t entries = (words.size() - 1) / 4;
+    if (words.size() - 1 != entries * 4) {
+        Warning(start, what + " ends inside a control's entry (" + std::to_string(words.size() - 1) +
+                           " numbers after the version); the incomplete entry is not used");
+    }
+    bool clamped = false;
+    auto percent = [&](std::int64_t value) {
+        clamped = clamped || value < 0 || value > 100;
+        return static_cast<int>(std::clamp<std::int64_t>(value, 0, 100));
+    };
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::int64_t* entry = &words[1 + 4 * i];
+        layout.controls.push_back({percent(entry[0]), percent(entry[1]), percent(entry[2]), percent(entry[3])});
+    }
+    if (clamped) {
+        Warning(start, what + " has a share outside 0 to 100; the nearest of the two is used");
+    }
+    records_.dialogLayouts.push_back(std::move(layout));
 }
 
 }  // namespace morvane::rc

@@ -12,15 +12,15 @@ namespace morvane::rc {
 namespace {
 
 // Resource types that are read and dropped whole: editor data, not resources an application uses.
-constexpr std::string_view kSkippedTypes[] = {"DESIGNINFO", "TEXTINCLUDE", "AFX_DIALOG_LAYOUT"};
+constexpr std::string_view kSkippedTypes[] = {"DESIGNINFO", "TEXTINCLUDE"};
 
 // Types whose statement names a file (or holds inline data).
 constexpr std::string_view kFileTypes[] = {"ICON",     "BITMAP", "CURSOR",   "FONT",    "FONTDIR",   "MESSAGETABLE",
                                            "HTML",     "RCDATA", "MANIFEST", "PNG",     "ANICURSOR", "ANIICON",
                                            "PLUGPLAY", "VXD",    "TYPELIB",  "REGISTRY"};
 
-constexpr std::string_view kResourceTypes[] = {"DIALOG",  "DIALOGEX",    "MENU",    "MENUEX",     "ACCELERATORS",
-                                               "TOOLBAR", "VERSIONINFO", "DLGINIT", "STRINGTABLE"};
+constexpr std::string_view kResourceTypes[] = {"DIALOG",  "DIALOGEX",    "MENU",    "MENUEX",      "ACCELERATORS",
+                                               "TOOLBAR", "VERSIONINFO", "DLGINIT", "STRINGTABLE", "AFX_DIALOG_LAYOUT"};
 
 template <std::size_t N>
 bool Contains(const std::string_view (&list)[N], std::string_view upper)
@@ -597,6 +597,9 @@ void Parser::ParseResource()
     } else if (upper == "DLGINIT") {
         Take();
         ParseDialogInit(start, std::move(name));
+    } else if (upper == "AFX_DIALOG_LAYOUT") {
+        Take();
+        ParseDialogLayout(start, std::move(name));
     } else if (Contains(kSkippedTypes, upper)) {
         Take();
         while (!AtEnd() && !IsBegin(Peek())) {

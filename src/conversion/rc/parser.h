@@ -77,6 +77,7 @@ private:
     void ParseStringTable();
     void ParseToolbar(const Token& start, NameOrId name);
     void ParseDialogInit(const Token& start, NameOrId name);
+    void ParseDialogLayout(const Token& start, NameOrId name);
     void ParseVersionInfo(const Token& start, NameOrId name);
     bool ParseVersionBlock(VersionInfo& info, const std::string& outer, int depth);
     void ParseFileResource(const Token& start, const Token& type, NameOrId name);

@@ -197,6 +197,14 @@ public:
                      "control " + std::to_string(e.controlId) + " message " + Hex4(e.message) + " " + Quote(e.text));
             }
         }
+        for (const DialogLayout& layout : records_.dialogLayouts) {
+            Line(layout.where, 0, "AFX_DIALOG_LAYOUT " + Name(layout.name) + " lang " + Hex4(layout.language));
+            for (const ControlResizing& c : layout.controls) {
+                Line(layout.where, 1,
+                     "move " + std::to_string(c.moveX) + "," + std::to_string(c.moveY) + " size " +
+                         std::to_string(c.sizeX) + "," + std::to_string(c.sizeY));
+            }
+        }
         for (const Diagnostic& diagnostic : records_.diagnostics) {
             out_ += FormatDiagnostic(records_, diagnostic);
             out_ += '\n';

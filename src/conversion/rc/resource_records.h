@@ -190,6 +190,20 @@ struct DialogInit {
     std::vector<DialogInitEntry> entries;
 };
 
+// MFC's AFX_DIALOG_LAYOUT: how far each control of a resizable dialog moves
+// and grows as the dialog grows, in percent of the room it gains across and
+// down, by the control's place in the template.
+struct ControlResizing {
+    int moveX = 0, moveY = 0, sizeX = 0, sizeY = 0;
+};
+
+struct DialogLayout {
+    SourceLocation where;
+    NameOrId name;  // the dialog's name
+    LanguageId language = 0;
+    std::vector<ControlResizing> controls;  // empty: the editor's "no settings"
+};
+
 struct ScriptRecords {
     std::vector<std::string> files;     // files[0] is the script; then each file read, in order
     std::vector<std::string> includes;  // every #include's name as written, found or not, in order
@@ -201,6 +215,7 @@ struct ScriptRecords {
     std::vector<FileResource> fileResources;
     std::vector<VersionInfo> versions;
     std::vector<DialogInit> dialogInits;
+    std::vector<DialogLayout> dialogLayouts;
     std::vector<Diagnostic> diagnostics;  // in the order met
 };
 

@@ -77,7 +77,8 @@ void PlaceGrid(LayoutNode& grid, int low, int high, bool across, const WidgetSpa
         if (found == widgets.end()) {
             continue;
         }
-        const auto first = static_cast<std::size_t>(across ? child.column : child.row);
+        const std::size_t first =
+            std::min(cells, static_cast<std::size_t>(std::max(0, across ? child.column : child.row)));
         const std::size_t last =
             std::min(cells, first + static_cast<std::size_t>(across ? child.columnSpan : child.rowSpan));
         said[first] = std::max(said[first], found->second.nearEdge);
@@ -94,7 +95,7 @@ void PlaceGrid(LayoutNode& grid, int low, int high, bool across, const WidgetSpa
         stretch[c] = moves[c + 1] - moves[c];
     }
     for (LayoutNode& child : grid.children) {
-        const auto cell = static_cast<std::size_t>(across ? child.column : child.row);
+        const auto cell = static_cast<std::size_t>(std::max(0, across ? child.column : child.row));
         if (child.kind == NodeKind::Spacer && child.horizontal == across && cell < cells && stretch[cell] > 0) {
             LetGrow(child);
         }

@@ -182,6 +182,18 @@ const Case kCases[] = {
      "    spacer v 7 align @0,0\n"
      "    widget 1 keeps width @1,0\n"
      "    spacer v 7 filler @2,0\n"},
+    // Windows centres an 8-unit label beside a 14-unit edit to a pixel; in a
+    // grid it shares the edit's row instead of making rows of its own.
+    {"LabelCentredBesideAnEditSharesItsRow",
+     In(160, 75, {},
+        {Item(0, {7, 12, 40, 13}, K::Label, true, "Name:"), Item(1, {50, 7, 100, 23}, K::Edit),
+         Item(2, {7, 28, 143, 40}, K::List)}),
+     "TODO"},
+    {"LabelAtTheTopOfATallerEditKeepsItsOwnRows",
+     In(160, 75, {},
+        {Item(0, {7, 7, 40, 13}, K::Label, true, "Name:"), Item(1, {50, 7, 100, 23}, K::Edit),
+         Item(2, {7, 28, 143, 40}, K::List)}),
+     "TODO"},
     {"HiddenControlOutsideGoesToTheNearestCell",
      In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(1, {300, 10, 80, 14}, K::Edit, false)}),
      "grid margins 10,10,0,0 columns 80,0 rows 14,0\n"

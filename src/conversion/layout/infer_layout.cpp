@@ -28,7 +28,8 @@ struct Piece {
     bool centred = false;
 };
 
-// Room a widget takes around its text: a button's frame, a box's indicator.
+// Room a widget takes around its text: a button's frame, a box's indicator
+// and the space after it, as Qt's style draws them.
 int TextPadding(ItemKind kind)
 {
     switch (kind) {
@@ -36,7 +37,7 @@ int TextPadding(ItemKind kind)
         return 8;
     case ItemKind::CheckBox:
     case ItemKind::RadioButton:
-        return 24;
+        return 26;
     case ItemKind::Label:
         return 2;
     default:
@@ -77,10 +78,9 @@ int WidestLineHalfColumns(const std::string& text, bool wide = true)
     return widest;
 }
 
-// Whether the text's longest line, a third longer, still fits the widget's
-// Windows' width (and a single line the height). A push button's own text
-// need not be longer: Qt's style gives any button with a text at least 80
-// pixels, which would push a narrow button's neighbours away for nothing.
+// Whether the text's longest line, half as long again (a translation in a
+// wider font), still fits the widget's Windows' width (and a single line the
+// height).
 void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
 {
     const int padding = TextPadding(item.kind);
@@ -88,8 +88,7 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
         return;
     }
     const int columns = WidestLineHalfColumns(item.text);
-    const int thirds = item.kind == ItemKind::PushButton ? 3 : 4;
-    piece.keepsWidth = columns * input.charWidth * thirds / 6 + padding <= item.rect.width;
+    piece.keepsWidth = columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
     // Fonts for wide scripts are taller than the dialog font's line.
     const bool oneLine = item.text.find('\n') == std::string::npos;
     const bool narrow = columns == WidestLineHalfColumns(item.text, false);
@@ -98,17 +97,17 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
 }
 
 // A check box or radio button whose text needs more room in Qt's style than
-// Windows gives it grows into the gap after it, up to the next widget beside
-// it or the container's edge, rather than pushing the widgets after it on.
+// Windows gives it grows by what it needs into the gap after it, up to the
+// next widget beside it or the container's edge, rather than pushing the
+// widgets after it on.
 void GrowIntoGaps(const LayoutInput& input, int right, std::vector<Piece>& pieces)
 {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Piece& box = pieces[i];
-        const LayoutItem& item = input.items[i];
-        if (!box.visible || input.charWidth <= 0 ||
+        const int need = WidestLineHalfColumns(input.items[i].text) * input.charWidth / 2 + TextPadding(box.kind);
+        if (!box.visible || box.keepsWidth || input.charWidth <= 0 ||
             (box.kind != ItemKind::CheckBox && box.kind != ItemKind::RadioButton) ||
-            WidestLineHalfColumns(item.text) * input.charWidth / 2 + TextPadding(box.kind) <=
-                box.rect.width + kTolerance) {
+            need <= box.rect.width + kTolerance) {
             continue;
         }
         int limit = right;
@@ -119,7 +118,7 @@ void GrowIntoGaps(const LayoutInput& input, int right, std::vector<Piece>& piece
                 limit = std::min(limit, b.x);
             }
         }
-        box.rect.width = std::max(box.rect.width, limit - box.rect.x);
+        box.rect.width = std::max(box.rect.width, std::min(need, limit - box.rect.x));
     }
 }
 
@@ -493,11 +492,12 @@ ContainerLayout InferLayout(const LayoutInput& input)
     ContainerLayout result;
     // A visible widget past the right or bottom edge is one the application
     // moves or uncovers at run time: the layout makes room for it. One above
-    // or left of the container has no place in it.
+    // or left of the container has no place in it. One without a width or a
+    // height shows nothing where it is.
     int width = input.width, height = input.height;
     for (const LayoutItem& item : input.items) {
         const Rect& r = item.rect;
-        if (!item.visible || r.width < 0 || r.height < 0 || (r.width == 0 && r.height == 0)) {
+        if (!item.visible || r.width <= 0 || r.height <= 0) {
             continue;
         }
         if (r.Right() <= 0 || r.Bottom() <= 0) {

@@ -69,6 +69,25 @@ bool Shown(const FormWidget& w)
     return true;
 }
 
+bool HasTitle(const FormWidget& w)
+{
+    for (const FormProperty& p : w.properties) {
+        if (p.name == "title") {
+            return p.value != StringValue("") && p.value != StringValue("", false);
+        }
+    }
+    return false;
+}
+
+// Where Qt's group box starts its layout: a frame of 3 pixels and, under a
+// title, the title's line (the font's pixel size, 4/3 of its points at 96
+// DPI) and 3 more; without a title the frame and 3.
+layout::Margins GroupBoxInset(const FormWidget& box, const rc::DialogFont& font, const BaseUnits& base)
+{
+    const int line = font.present && font.pointSize > 0 ? (font.pointSize * 4 + 1) / 3 : base.y - 2;
+    return {3, HasTitle(box) ? line + 6 : 6, 3, 3};
+}
+
 std::string Label(const rc::DialogControl& c)
 {
     return c.className + " " + (c.idSymbol.empty() ? std::to_string(c.id) : c.idSymbol);
@@ -120,10 +139,9 @@ void LayOutForm(const rc::Dialog& dialog, DialogForm& form, const rc::DialogLayo
             input.width = tab.width - 4;
             input.height = tab.height - form.base.y - 12;
         } else {
-            // Qt's group box keeps its title's height and its frame clear.
             input.width = holder->rect.width;
             input.height = holder->rect.height;
-            input.inset = {3, form.base.y + 4, 3, 3};
+            input.inset = GroupBoxInset(*holder, dialog.font, form.base);
         }
         for (int w : inside) {
             const FormWidget& widget = form.widgets[static_cast<std::size_t>(w)];

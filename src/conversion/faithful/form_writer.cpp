@@ -165,6 +165,9 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
                 out += " colspan=\"" + std::to_string(child.columnSpan) + "\"";
             }
         }
+        if (child.centred) {
+            out += " alignment=\"Qt::AlignVCenter\"";
+        }
         out += ">\n";
         switch (child.kind) {
         case layout::NodeKind::Widget:
@@ -217,8 +220,10 @@ void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
                           {"sizePolicy", "<sizepolicy hsizetype=\"" + horizontal + "\" vsizetype=\"" + vertical +
                                              "\"><horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>"});
         }
+        // A centred widget is as high as its hint, which Windows' height
+        // raises to where Windows puts it.
         const int width = horizontal == "Ignored" ? cell->width : 0;
-        const int height = vertical == "Ignored" ? cell->height : 0;
+        const int height = vertical == "Ignored" || cell->centred ? cell->height : 0;
         if (width > 0 || height > 0) {
             WriteProperty(out, depth + 1,
                           {"minimumSize", "<size><width>" + std::to_string(width) + "</width><height>" +

@@ -18,15 +18,18 @@ struct Region {
 // clipped to the container, as Windows clips them.
 struct Piece {
     int id = -1;
-    Rect rect;
+    Rect rect;  // where the inference places it: its row's, when centred
+    Rect own;   // Windows' rectangle, clipped
     ItemKind kind = ItemKind::Other;
     bool visible = true;
     bool grows = false;
     bool keepsWidth = false;
     bool keepsHeight = false;
+    bool centred = false;
 };
 
-// Room a widget takes around its text: a button's frame, a box's indicator.
+// Room a widget takes around its text: a button's frame, a box's indicator
+// and the space after it, as Qt's style draws them.
 int TextPadding(ItemKind kind)
 {
     switch (kind) {
@@ -34,7 +37,7 @@ int TextPadding(ItemKind kind)
         return 8;
     case ItemKind::CheckBox:
     case ItemKind::RadioButton:
-        return 24;
+        return 26;
     case ItemKind::Label:
         return 2;
     default:
@@ -63,20 +66,104 @@ int TextHalfColumns(const std::string& text, bool wide = true)
     return halves;
 }
 
-// Whether the text, a third longer, still fits the widget's Windows' width
-// (and its single line the height).
+// The width of the text's longest line in half average characters.
+int WidestLineHalfColumns(const std::string& text, bool wide = true)
+{
+    int widest = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(widest, TextHalfColumns(text.substr(start, end - start), wide));
+        start = end + 1;
+    }
+    return widest;
+}
+
+// Whether the text's longest line, half as long again (a translation in a
+// wider font), still fits the widget's Windows' width (and a single line the
+// height).
 void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
 {
     const int padding = TextPadding(item.kind);
-    if (padding < 0 || input.charWidth <= 0 || item.text.find('\n') != std::string::npos) {
+    if (padding < 0 || input.charWidth <= 0) {
         return;
     }
-    const int columns = TextHalfColumns(item.text);
+    const int columns = WidestLineHalfColumns(item.text);
     piece.keepsWidth = columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
     // Fonts for wide scripts are taller than the dialog font's line.
-    const bool narrow = columns == TextHalfColumns(item.text, false);
-    piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && narrow &&
+    const bool oneLine = item.text.find('\n') == std::string::npos;
+    const bool narrow = columns == WidestLineHalfColumns(item.text, false);
+    piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && oneLine && narrow &&
                         input.lineHeight > 0 && item.rect.height >= input.lineHeight;
+}
+
+// A check box or radio button whose text needs more room in Qt's style than
+// Windows gives it grows by what it needs into the gap after it, up to the
+// next widget beside it or the container's edge, rather than pushing the
+// widgets after it on.
+void GrowIntoGaps(const LayoutInput& input, int right, std::vector<Piece>& pieces)
+{
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Piece& box = pieces[i];
+        const int need = WidestLineHalfColumns(input.items[i].text) * input.charWidth / 2 + TextPadding(box.kind);
+        if (!box.visible || box.keepsWidth || input.charWidth <= 0 ||
+            (box.kind != ItemKind::CheckBox && box.kind != ItemKind::RadioButton) ||
+            need <= box.rect.width + kTolerance) {
+            continue;
+        }
+        int limit = right;
+        for (const Piece& other : pieces) {
+            const Rect& b = other.own;
+            if (&other != &box && other.visible && b.x >= box.own.Right() && b.y < box.own.Bottom() &&
+                box.own.y < b.Bottom()) {
+                limit = std::min(limit, b.x);
+            }
+        }
+        box.rect.width = std::max(box.rect.width, std::min(need, limit - box.rect.x));
+    }
+}
+
+// Widgets a label may stand centred beside: one-line fields and buttons.
+bool TakesALabelsRow(ItemKind kind)
+{
+    return kind == ItemKind::Edit || kind == ItemKind::ComboBox || kind == ItemKind::PushButton ||
+           kind == ItemKind::Other;
+}
+
+int DistanceAcross(const Rect& a, const Rect& b)
+{
+    return std::max({0, b.x - a.Right(), a.x - b.Right()});
+}
+
+// A one-line label centred beside a taller widget, within the tolerance of
+// dialog-unit rounding (an 8-unit label beside a 14-unit edit), takes that
+// widget's row rather than rows of its own; the nearest such widget wins.
+void CentreLabels(std::vector<Piece>& pieces, int lineHeight)
+{
+    for (Piece& label : pieces) {
+        const Rect& a = label.own;
+        if (!label.visible || label.kind != ItemKind::Label || (lineHeight > 0 && a.height >= 2 * lineHeight)) {
+            continue;
+        }
+        const Piece* beside = nullptr;
+        for (const Piece& other : pieces) {
+            const Rect& b = other.own;
+            const int above = a.y - b.y;
+            const int below = b.Bottom() - a.Bottom();
+            const bool overlaps = a.x < b.Right() && b.x < a.Right();
+            if (&other == &label || !other.visible || !TakesALabelsRow(other.kind) || overlaps ||
+                b.height <= a.height || above < 0 || below < 0 || std::abs(above - below) > 2 * kTolerance) {
+                continue;
+            }
+            if (beside == nullptr || DistanceAcross(a, b) < DistanceAcross(a, beside->own)) {
+                beside = &other;
+            }
+        }
+        if (beside != nullptr) {
+            label.rect.y = beside->own.y;
+            label.rect.height = beside->own.height;
+            label.centred = true;
+        }
+    }
 }
 
 // Edge positions merged where they lie within the tolerance of the first of
@@ -194,10 +281,11 @@ LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool f
         LayoutNode cell;
         cell.kind = NodeKind::Widget;
         cell.item = p.id;
-        cell.width = p.rect.width;
-        cell.height = p.rect.height;
+        cell.width = p.own.width;
+        cell.height = p.own.height;
         cell.keepsWidth = p.keepsWidth;
         cell.keepsHeight = p.keepsHeight;
+        cell.centred = p.centred;
         Span(columns, p.rect.x, p.rect.Right(), cell.column, cell.columnSpan);
         Span(rows, p.rect.y, p.rect.Bottom(), cell.row, cell.rowSpan);
         if (p.visible && p.grows) {
@@ -281,8 +369,6 @@ LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
         LayoutNode box;
         box.kind = down ? NodeKind::VBox : NodeKind::HBox;
         (down ? box.margins.top : box.margins.left) = std::max(0, bands.front().start - (down ? region.y0 : region.x0));
-        (down ? box.margins.bottom : box.margins.right) =
-            std::max(0, (down ? region.y1 : region.x1) - bands.back().end);
         for (std::size_t i = 0; i < bands.size(); ++i) {
             if (i > 0 && bands[i].start > bands[i - 1].end) {
                 box.children.push_back(Spacer(!down, bands[i].start - bands[i - 1].end, SpacerRole::Gap));
@@ -292,6 +378,12 @@ LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
             (down ? part.y1 : part.x1) = bands[i].end;
             box.children.push_back(Lay(bands[i].pieces, part));
             box.children.back().stretch = AnyGrows(bands[i].pieces) ? 1 : 0;
+        }
+        // The room after the last band gives way before the container has
+        // to grow for a widget that needs more than Windows gives it.
+        const int end = (down ? region.y1 : region.x1) - bands.back().end;
+        if (end > 0) {
+            box.children.push_back(Spacer(!down, end, SpacerRole::Filler));
         }
         return box;
     }
@@ -400,11 +492,12 @@ ContainerLayout InferLayout(const LayoutInput& input)
     ContainerLayout result;
     // A visible widget past the right or bottom edge is one the application
     // moves or uncovers at run time: the layout makes room for it. One above
-    // or left of the container has no place in it.
+    // or left of the container has no place in it. One without a width or a
+    // height shows nothing where it is.
     int width = input.width, height = input.height;
     for (const LayoutItem& item : input.items) {
         const Rect& r = item.rect;
-        if (!item.visible || r.width < 0 || r.height < 0 || (r.width == 0 && r.height == 0)) {
+        if (!item.visible || r.width <= 0 || r.height <= 0) {
             continue;
         }
         if (r.Right() <= 0 || r.Bottom() <= 0) {
@@ -427,11 +520,13 @@ ContainerLayout InferLayout(const LayoutInput& input)
         const int x1 = std::clamp(r.Right(), x0, width), y1 = std::clamp(r.Bottom(), y0, height);
         // A widget of no size takes no room, as a hidden one.
         const bool shown = item.visible && (x1 > x0 || y1 > y0);
-        pieces.push_back(
-            {item.id, {x0, y0, x1 - x0, y1 - y0}, item.kind, shown, item.grows || TakesGainedRoom(item.kind)});
+        const Rect clipped{x0, y0, x1 - x0, y1 - y0};
+        pieces.push_back({item.id, clipped, clipped, item.kind, shown, item.grows || TakesGainedRoom(item.kind)});
         JudgeText(item, input, pieces.back());
     }
+    CentreLabels(pieces, input.lineHeight);
     const Region region{input.inset.left, input.inset.top, width - input.inset.right, height - input.inset.bottom};
+    GrowIntoGaps(input, region.x1, pieces);
 
     const std::vector<int> row = StripButtons(pieces, true);
     const std::vector<int> column = StripButtons(pieces, false);

@@ -14,6 +14,9 @@ void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
         if (node.keepsWidth || node.keepsHeight) {
             out += std::string(" keeps") + (node.keepsWidth ? " width" : "") + (node.keepsHeight ? " height" : "");
         }
+        if (node.centred) {
+            out += " centred";
+        }
         break;
     case NodeKind::Spacer:
         out += std::string("spacer ") + (node.horizontal ? "h " : "v ") + std::to_string(node.size) +

@@ -102,6 +102,10 @@ struct LayoutNode {
     // around it (Qt's wider minimum push button) need not move its neighbours.
     bool keepsWidth = false;
     bool keepsHeight = false;
+    // Widget: a one-line label centred beside a taller widget shares that
+    // widget's row, centred in it at Windows' height, so that a larger font
+    // keeps it level with its neighbour instead of adding a row.
+    bool centred = false;
     // Spacer: its direction, Windows' size for it and its role.
     bool horizontal = true;
     int size = 0;

@@ -222,5 +222,44 @@ TEST(FormWriterTest, ALaidOutForm)
               "</ui>\n");
 }
 
+// A label centred in its neighbour's row stays at Windows' height there.
+TEST(FormWriterTest, ACentredLabelIsAlignedInItsCellAtWindowsHeight)
+{
+    DialogForm form;
+    form.fileStem = "IDD_ROW";
+    form.className = "IDD_ROW";
+    form.formClass = "QDialog";
+    form.size = {0, 0, 160, 40};
+    FormWidget label{"QLabel", "IDC_NAME", {7, 12, 40, 13}, -1, false, {}, {}, {}, {}, 0, -1};
+    label.properties = {{"text", StringValue("Name:")}};
+    FormWidget edit{"QLineEdit", "IDC_EDIT", {50, 7, 100, 23}, -1, false, {}, {}, {}, {}, 1, -1};
+    form.widgets = {label, edit};
+    layout::LayoutNode labelCell = Node(layout::NodeKind::Widget, 0);
+    labelCell.width = 40;
+    labelCell.height = 13;
+    labelCell.centred = true;
+    layout::LayoutNode editCell = Node(layout::NodeKind::Widget, 1);
+    editCell.column = 2;
+    editCell.width = 100;
+    editCell.height = 23;
+    layout::LayoutNode grid = Node(layout::NodeKind::Grid);
+    grid.columnMinimum = {40, 3, 100};
+    grid.rowMinimum = {23};
+    grid.children = {labelCell, editCell};
+    layout::ContainerLayout laid;
+    laid.laidOut = true;
+    laid.root = grid;
+    form.layouts = {laid};
+
+    const std::string text = WriteFormText(form);
+    EXPECT_NE(text.find("<item row=\"0\" column=\"0\" alignment=\"Qt::AlignVCenter\">\n"
+                        "    <widget class=\"QLabel\" name=\"IDC_NAME\">\n"
+                        "     <property name=\"minimumSize\"><size><width>0</width><height>13</height></size>"
+                        "</property>\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<item row=\"0\" column=\"2\">\n"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace morvane::faithful

@@ -40,22 +40,23 @@ const Case kCases[] = {
      In(180, 60, {},
         {Item(0, {10, 11, 50, 13}, K::Label), Item(1, {64, 8, 100, 20}, K::Edit), Item(2, {10, 35, 50, 13}, K::Label),
          Item(3, {64, 32, 100, 20}, K::Edit)}),
-     "vbox margins 0,8,0,8\n"
-     "  hbox margins 10,0,16,0\n"
-     "    grid margins 0,3,0,0 columns 50 rows 13,0\n"
-     "      widget 0 keeps width @0,0\n"
-     "      spacer v 4 filler @1,0\n"
+     "vbox margins 0,8,0,0\n"
+     "  hbox margins 10,0,0,0\n"
+     "    grid columns 50 rows 20\n"
+     "      widget 0 keeps width centred @0,0\n"
      "    spacer h 4 gap\n"
      "    grid columns 100 rows 20\n"
      "      widget 1 @0,0\n"
+     "    spacer h 16 filler\n"
      "  spacer v 4 gap\n"
-     "  hbox margins 10,0,16,0\n"
-     "    grid margins 0,3,0,0 columns 50 rows 13,0\n"
-     "      widget 2 keeps width @0,0\n"
-     "      spacer v 4 filler @1,0\n"
+     "  hbox margins 10,0,0,0\n"
+     "    grid columns 50 rows 20\n"
+     "      widget 2 keeps width centred @0,0\n"
      "    spacer h 4 gap\n"
      "    grid columns 100 rows 20\n"
-     "      widget 3 @0,0\n"},
+     "      widget 3 @0,0\n"
+     "    spacer h 16 filler\n"
+     "  spacer v 8 filler\n"},
     {"OkCancelRow",
      In(204, 80, {},
         {Item(0, {10, 10, 184, 40}, K::Label), Item(1, {90, 60, 50, 14}, K::PushButton, true, "OK"),
@@ -91,7 +92,7 @@ const Case kCases[] = {
         {Item(0, {10, 18, 60, 13}, K::RadioButton, true, "&One"),
          Item(1, {10, 32, 60, 13}, K::RadioButton, true, "&Two"),
          Item(2, {10, 46, 60, 13}, K::RadioButton, true, "T&hree and more")}),
-     "vbox margins 0,5,0,4\n"
+     "vbox margins 0,5,0,0\n"
      "  grid margins 9,0,0,0 columns 60,0 rows 13\n"
      "    widget 0 keeps width height @0,0\n"
      "    spacer h 79 filler @0,1\n"
@@ -100,15 +101,16 @@ const Case kCases[] = {
      "    widget 1 keeps width height @0,0\n"
      "    spacer h 79 filler @0,1\n"
      "  spacer v 1 gap\n"
-     "  grid margins 9,0,0,0 columns 60,0 rows 13\n"
+     "  grid margins 9,0,0,0 columns 104,0 rows 13\n"
      "    widget 2 keeps height @0,0\n"
-     "    spacer h 79 filler @0,1\n"},
+     "    spacer h 35 filler @0,1\n"
+     "  spacer v 4 filler\n"},
     {"CentredAboutBox",
      In(220, 72, {},
         {Item(0, {10, 10, 32, 32}, K::Picture), Item(1, {52, 10, 150, 26}, K::Label),
          Item(2, {85, 50, 50, 14}, K::PushButton)}),
      "vbox\n"
-     "  hbox stretch 1 margins 10,0,18,0\n"
+     "  hbox stretch 1 margins 10,0,0,0\n"
      "    grid margins 0,10,0,0 columns 32 rows 32,0\n"
      "      widget 0 @0,0\n"
      "      spacer v 8 filler @1,0\n"
@@ -116,6 +118,7 @@ const Case kCases[] = {
      "    grid margins 0,10,0,0 columns 150 rows 26,0\n"
      "      widget 1 keeps width @0,0\n"
      "      spacer v 14 filler @1,0\n"
+     "    spacer h 18 filler\n"
      "  grid margins 0,0,0,8 columns 0,50,0 rows 14\n"
      "    spacer h 85 align @0,0\n"
      "    widget 2 keeps width @0,1\n"
@@ -150,14 +153,15 @@ const Case kCases[] = {
         {Item(0, {7, 7, 100, 13}, K::Label), Item(1, {7, 22, 150, 120}, K::List),
          Item(2, {170, 7, 50, 14}, K::PushButton), Item(3, {170, 25, 50, 14}, K::PushButton)}),
      "hbox\n"
-     "  vbox stretch 1 margins 0,7,0,8\n"
-     "    grid margins 7,0,0,0 columns 100,0 rows 13\n"
-     "      widget 0 keeps width @0,0\n"
+     "  vbox stretch 1 margins 0,7,0,0\n"
+     "    grid margins 7,0,0,0 columns 100,0 rows 14\n"
+     "      widget 0 keeps width centred @0,0\n"
      "      spacer h 63 filler @0,1\n"
-     "    spacer v 2 gap\n"
+     "    spacer v 1 gap\n"
      "    grid stretch 1 margins 7,0,0,0 columns 150,0 rows 120 column-stretch 1,0 row-stretch 1\n"
      "      widget 1 @0,0\n"
      "      spacer h 13 filler @0,1\n"
+     "    spacer v 8 filler\n"
      "  grid margins 0,0,10,0 columns 50 rows 0,14,0,14,0\n"
      "    spacer v 7 fixed @0,0\n"
      "    widget 2 keeps width @1,0\n"
@@ -182,6 +186,42 @@ const Case kCases[] = {
      "    spacer v 7 align @0,0\n"
      "    widget 1 keeps width @1,0\n"
      "    spacer v 7 filler @2,0\n"},
+    // Qt's style needs more room around "CTS" than Windows gives it: the
+    // first box grows into the gap before the second, not into the second.
+    {"CheckBoxGrowsIntoTheGapBeforeItsNeighbour",
+     In(200, 27, {},
+        {Item(0, {7, 7, 39, 13}, K::CheckBox, true, "CTS"), Item(1, {53, 7, 39, 13}, K::CheckBox, true, "RTS")}),
+     "hbox margins 7,0,0,0\n"
+     "  grid margins 0,7,0,0 columns 44 rows 13,0\n"
+     "    widget 0 keeps height @0,0\n"
+     "    spacer v 7 filler @1,0\n"
+     "  spacer h 2 gap\n"
+     "  grid margins 0,7,0,0 columns 44 rows 13,0\n"
+     "    widget 1 keeps height @0,0\n"
+     "    spacer v 7 filler @1,0\n"
+     "  spacer h 103 filler\n"},
+    // Windows centres an 8-unit label beside a 14-unit edit to a pixel; in a
+    // grid it shares the edit's row instead of making rows of its own.
+    {"LabelCentredBesideAnEditSharesItsRow",
+     In(160, 75, {},
+        {Item(0, {7, 12, 40, 13}, K::Label, true, "Name:"), Item(1, {50, 7, 100, 23}, K::Edit),
+         Item(2, {7, 28, 143, 40}, K::List)}),
+     "grid margins 7,7,0,0 columns 40,3,100,0 rows 21,2,38,0 column-stretch 1,1,1,0 row-stretch 0,1,1,0\n"
+     "  widget 0 centred @0,0 span 2x1\n"
+     "  widget 1 @0,2 span 2x1\n"
+     "  spacer h 10 filler @0,3\n"
+     "  widget 2 @1,0 span 2x3\n"
+     "  spacer v 7 filler @3,0\n"},
+    {"LabelAtTheTopOfATallerEditKeepsItsOwnRows",
+     In(160, 75, {},
+        {Item(0, {7, 7, 40, 13}, K::Label, true, "Name:"), Item(1, {50, 7, 100, 23}, K::Edit),
+         Item(2, {7, 28, 143, 40}, K::List)}),
+     "grid margins 7,7,0,0 columns 40,3,100,0 rows 13,8,2,38,0 column-stretch 1,1,1,0 row-stretch 0,0,1,1,0\n"
+     "  widget 0 @0,0\n"
+     "  widget 1 @0,2 span 3x1\n"
+     "  spacer h 10 filler @0,3\n"
+     "  widget 2 @2,0 span 2x3\n"
+     "  spacer v 7 filler @4,0\n"},
     {"HiddenControlOutsideGoesToTheNearestCell",
      In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(1, {300, 10, 80, 14}, K::Edit, false)}),
      "grid margins 10,10,0,0 columns 80,0 rows 14,0\n"

@@ -48,7 +48,7 @@ const Case kCases[] = {
              Item(2, {170, 7, 50, 14}, K::PushButton, {100, 0, 0, 0}, "OK"),
              Item(3, {170, 25, 50, 14}, K::PushButton, {100, 0, 0, 0}, "Cancel")}),
      "hbox\n"
-     "  vbox stretch 100 margins 0,7,0,8\n"
+     "  vbox stretch 100 margins 0,7,0,0\n"
      "    grid margins 7,0,0,0 columns 150,0 rows 13 column-stretch 100,0\n"
      "      widget 0 @0,0\n"
      "      spacer h 13 filler @0,1\n"
@@ -56,6 +56,7 @@ const Case kCases[] = {
      "    grid stretch 100 margins 7,0,0,0 columns 150,0 rows 120 column-stretch 0,100 row-stretch 100\n"
      "      widget 1 @0,0\n"
      "      spacer h 13 filler @0,1\n"
+     "    spacer v 8 filler\n"
      "  grid margins 0,0,10,0 columns 50 rows 0,14,0,14,0 row-stretch 0,0,0,0,100\n"
      "    spacer v 7 fixed @0,0\n"
      "    widget 2 keeps width @1,0\n"

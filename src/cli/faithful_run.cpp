@@ -100,19 +100,36 @@ int RunRecordsDump(const CliRequest& request)
     if (!faithful) {
         return kExitUsageOrInput;
     }
-    const FaithfulScript& script = faithful->scripts.front();
-    const std::optional<std::string> bytes = ReadScriptBytes(script.path, files);
-    if (!bytes) {
-        return kExitUsageOrInput;
-    }
-    const rc::ScriptRecords records =
-        rc::ReadScriptRecords(script.path, *bytes, FrontEndOptionsOf(*faithful, script), files);
-    if (!request.quiet) {
-        for (const rc::Diagnostic& diagnostic : records.diagnostics) {
-            Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
+    // Every script is read before anything is printed, so an unreadable one leaves no half dump;
+    // as in the conversion, a project's script its tree lacks is left out with a word.
+    const bool fromProject = IsProjectFile(request.inputPaths.front());
+    std::vector<std::pair<const FaithfulScript*, std::string>> scripts;
+    for (const FaithfulScript& script : faithful->scripts) {
+        std::optional<std::string> bytes = fromProject ? files.Read(script.path) : ReadScriptBytes(script.path, files);
+        if (!bytes && !fromProject) {
+            return kExitUsageOrInput;
         }
+        if (!bytes) {
+            if (!request.quiet) {
+                Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
+                                  "' cannot be read; it is left out\n");
+            }
+            continue;
+        }
+        scripts.emplace_back(&script, std::move(*bytes));
     }
-    Print(stdout, rc::DumpRecords(records));
+    // One script named alone is dumped as it is; several, or a project's, each under its path.
+    const bool headed = faithful->scripts.size() > 1 || fromProject;
+    for (const auto& [script, bytes] : scripts) {
+        const rc::ScriptRecords records =
+            rc::ReadScriptRecords(script->path, bytes, FrontEndOptionsOf(*faithful, *script), files);
+        if (!request.quiet) {
+            for (const rc::Diagnostic& diagnostic : records.diagnostics) {
+                Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
+            }
+        }
+        Print(stdout, (headed ? "== " + script->path + " ==\n" : std::string()) + rc::DumpRecords(records));
+    }
     return kExitAllWritten;
 }
 

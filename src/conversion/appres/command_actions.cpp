@@ -217,6 +217,7 @@ private:
         ToolbarModel model;
         model.name = ResourceName(source.toolbar->name);
         model.stripPath = source.stripPath;
+        model.transparent = source.transparent;
         // MFC's own default button size when the TOOLBAR gives none.
         model.buttonWidth = source.toolbar->buttonWidth != 0 ? source.toolbar->buttonWidth : 16;
         model.buttonHeight = source.toolbar->buttonHeight != 0 ? source.toolbar->buttonHeight : 15;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "appres/strip_bitmap.h"
 #include "rc/resource_records.h"
 
 namespace morvane::appres {
@@ -56,7 +57,8 @@ struct ToolbarEntry {
 
 struct ToolbarModel {
     std::string name;
-    std::string stripPath;  // the bitmap strip in the resources (":/res_toolbar.bmp"), empty when none
+    std::string stripPath;         // the bitmap strip in the resources (":/res_toolbar.bmp"), empty when none
+    Rgb transparent = kLightGrey;  // the strip's colour the buttons do not show
     std::uint32_t buttonWidth = 0, buttonHeight = 0;
     std::vector<ToolbarEntry> entries;
 };
@@ -78,6 +80,7 @@ struct ActionModel {
 struct ToolbarSource {
     const rc::Toolbar* toolbar = nullptr;
     std::string stripPath;
+    Rgb transparent = kLightGrey;
 };
 
 // A dialog's menu and the accelerator tables the dialog loads.

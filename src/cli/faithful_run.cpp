@@ -11,7 +11,6 @@
 #include "exit_status.h"
 #include "output/disk_folder.h"
 #include "pipeline/convert_script_faithfully.h"
-#include "rc/ascii_case.h"
 #include "rc/disk_source_files.h"
 #include "rc/front_end.h"
 #include "rc/records_dump.h"
@@ -34,13 +33,6 @@ std::optional<std::string> ReadScriptBytes(const std::string& path, rc::SourceFi
     return bytes;
 }
 
-bool IsProjectFile(const std::string& path)
-{
-    constexpr std::string_view kExtension = ".vcxproj";
-    return path.size() > kExtension.size() &&
-           rc::AsciiLower(std::string_view(path).substr(path.size() - kExtension.size())) == kExtension;
-}
-
 // The request as the command line fills it: its scripts, or those of the
 // project file it names, with the options given added.
 std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std::optional<rc::LanguageId> language,
@@ -48,7 +40,7 @@ std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std:
 {
     FaithfulRequest faithful;
     const std::string& input = request.inputPaths.front();
-    if (request.inputPaths.size() == 1 && IsProjectFile(input)) {
+    if (request.inputPaths.size() == 1 && rc::IsVisualStudioProjectPath(input)) {
         const std::optional<rc::VisualStudioProject> project =
             rc::ReadVisualStudioProject(input, request.configuration, files);
         if (!project) {
@@ -102,7 +94,7 @@ int RunRecordsDump(const CliRequest& request)
     }
     // Every script is read before anything is printed, so an unreadable one leaves no half dump;
     // as in the conversion, a project's script its tree lacks is left out with a word.
-    const bool fromProject = IsProjectFile(request.inputPaths.front());
+    const bool fromProject = rc::IsVisualStudioProjectPath(request.inputPaths.front());
     std::vector<std::pair<const FaithfulScript*, std::string>> scripts;
     for (const FaithfulScript& script : faithful->scripts) {
         std::optional<std::string> bytes = fromProject ? files.Read(script.path) : ReadScriptBytes(script.path, files);
@@ -152,7 +144,8 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     }
     // A project may list scripts its build makes or its tree lacks: those
     // are left out, with a word; a script named on the command line is not.
-    const bool fromProject = request.inputPaths.size() == 1 && IsProjectFile(request.inputPaths.front());
+    const bool fromProject =
+        request.inputPaths.size() == 1 && rc::IsVisualStudioProjectPath(request.inputPaths.front());
     FaithfulRequest readable = *faithful;
     readable.scripts.clear();
     std::vector<std::string> paths;

@@ -434,6 +434,12 @@ std::string Stem(const std::string& path)
 
 }  // namespace
 
+bool IsVisualStudioProjectPath(std::string_view path)
+{
+    constexpr std::string_view kExtension = ".vcxproj";
+    return path.size() > kExtension.size() && AsciiLower(path.substr(path.size() - kExtension.size())) == kExtension;
+}
+
 std::optional<VisualStudioProject> ReadVisualStudioProject(const std::string& path, const std::string& configuration,
                                                            SourceFiles& files)
 {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "appres/bmp_bytes.h"
 #include "appres/resource_names.h"
+#include "bmp_bytes.h"
 #include "rc/disk_source_files.h"
 #include "rc/memory_source_files.h"
 #include "support/test_support.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "appres/bmp_bytes.h"
+#include "bmp_bytes.h"
 
 namespace morvane::appres {
 namespace {

@@ -46,6 +46,31 @@ std::string Join(const std::string& folder, const std::string& path)
     return folder + "/" + path;
 }
 
+// A file name against a pattern of `*` and `?`, without regard to letter
+// case, as Windows compares names.
+bool MatchesPattern(std::string_view name, std::string_view pattern)
+{
+    std::size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
 std::vector<std::string> SplitList(const std::string& text)
 {
     std::vector<std::string> parts;
@@ -331,16 +356,36 @@ private:
         }
     }
 
+    // The paths an Include names: itself, or the files its last part's `*` and `?` match, in name order.
+    std::vector<std::string> IncludedPaths(const std::string& include, const std::string& folder)
+    {
+        const std::string written = ForwardSlashes(include);
+        if (written.find_first_of("*?") == std::string::npos) {
+            return {written};
+        }
+        const std::string dir = FolderOf(written);
+        if (dir.find_first_of("*?") != std::string::npos) {
+            project_.problems.push_back("ResourceCompile " + include + ": wildcards in folder names are not read");
+            return {};
+        }
+        const std::string pattern = written.substr(dir.empty() ? 0 : dir.size() + 1);
+        std::vector<std::string> paths;
+        for (const std::string& name : files_.List(dir.empty() ? folder : Join(folder, dir))) {
+            if (MatchesPattern(name, pattern)) {
+                paths.push_back(dir.empty() ? name : dir + "/" + name);
+            }
+        }
+        return paths;
+    }
+
     void AddItems(const XmlElement& item, const std::string& folder)
     {
         for (const std::string& include : SplitList(Expand(item.Attribute("Include")))) {
-            if (include.find_first_of("*?") != std::string::npos) {
-                project_.problems.push_back("ResourceCompile " + include + ": wildcards are not read");
-                continue;
+            for (const std::string& path : IncludedPaths(include, folder)) {
+                Metadata metadata = definition_;
+                SetMetadata(item, metadata, folder);
+                items_.emplace_back(Join(folder, path), std::move(metadata));
             }
-            Metadata metadata = definition_;
-            SetMetadata(item, metadata, folder);
-            items_.emplace_back(Join(folder, ForwardSlashes(include)), std::move(metadata));
         }
     }
 

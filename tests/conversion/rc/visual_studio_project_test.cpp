@@ -113,6 +113,30 @@ TEST_F(VisualStudioProjectTest, AChosenConfigurationWithItsConditionsAndItemMeta
     EXPECT_EQ(project->scripts[1].defines, (std::vector<std::string>{"GERMAN=1", "NDEBUG", "COMMON", "FROM_PROPS"}));
 }
 
+// A wildcard in the file name takes every file it matches, in any letter
+// case; one in a folder name is not read, and says so.
+TEST_F(VisualStudioProjectTest, WildcardsInAnIncludeTakeTheFilesTheyMatch)
+{
+    morvane::test::WriteWholeFile(folder_.Path() / "proj" / "lang" / "Fr.RC", "");
+    morvane::test::WriteWholeFile(folder_.Path() / "proj" / "lang" / "notes.txt", "");
+    morvane::test::WriteWholeFile(folder_.Path() / "proj" / "globs.vcxproj",
+                                  "<Project><ItemGroup><ResourceCompile Include=\"lang\\*.rc;a?p.rc;none*.rc\" />"
+                                  "<ResourceCompile Include=\"*\\app.rc\" /></ItemGroup></Project>");
+    DiskSourceFiles files;
+    const std::optional<VisualStudioProject> project =
+        ReadVisualStudioProject(root_ + "/proj/globs.vcxproj", "", files);
+    ASSERT_TRUE(project.has_value());
+    std::vector<std::string> paths;
+    for (const ProjectResourceScript& script : project->scripts) {
+        paths.push_back(script.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{root_ + "/proj/lang/Fr.RC", root_ + "/proj/lang/de.rc",
+                                               root_ + "/proj/app.rc"}));
+    EXPECT_EQ(project->problems, (std::vector<std::string>{"no configuration is listed; Debug|Win32 is used",
+                                                           "ResourceCompile *\\app.rc: wildcards in folder names "
+                                                           "are not read"}));
+}
+
 TEST_F(VisualStudioProjectTest, WhatCannotBeReadIsSaid)
 {
     DiskSourceFiles files;

@@ -159,7 +159,8 @@ StripBitmap ReadStripBitmap(std::string_view bytes)
             if (row == 0 && x == 0) {
                 strip.topLeft = pixel;
             }
-            strip.holdsMagenta = strip.holdsMagenta || pixel == kMagenta;
+            strip.topLeftPixels += pixel == strip.topLeft ? 1 : 0;
+            strip.magentaPixels += pixel == kMagenta ? 1 : 0;
         }
     }
     return strip;
@@ -167,8 +168,10 @@ StripBitmap ReadStripBitmap(std::string_view bytes)
 
 Rgb TransparentColour(const StripBitmap& strip, bool mfc)
 {
-    // Magenta is no colour a picture is drawn in: a strip holding it uses it as its background.
-    if (strip.holdsMagenta) {
+    // Magenta is the background where it takes the corner, or more of the
+    // strip than the corner's colour does (a picture touching the corner);
+    // a picture merely drawn in magenta on a grey strip keeps it.
+    if (strip.magentaPixels > 0 && strip.magentaPixels >= strip.topLeftPixels) {
         return kMagenta;
     }
     if (mfc || !strip.read) {

@@ -1,5 +1,5 @@
 // What a tool bar strip's .bmp file tells about its pictures: its size, its
-// top-left pixel and whether it holds magenta; and from that, the colour the
+// top-left pixel and how much of it is magenta; and from that, the colour the
 // buttons show as transparent. Only the header and pixels are read; any bytes
 // are safe to give.
 #pragma once
@@ -22,14 +22,16 @@ struct StripBitmap {
     bool read = false;  // an uncompressed or bit-field .bmp whose pixels are all there
     std::uint32_t width = 0, height = 0;
     Rgb topLeft;
-    bool holdsMagenta = false;
+    std::uint64_t topLeftPixels = 0;  // pixels of the top-left pixel's colour
+    std::uint64_t magentaPixels = 0;
 };
 
 StripBitmap ReadStripBitmap(std::string_view bytes);
 
 // The colour the application's own code masks out: magenta where the strip
-// uses it (an image list built with a magenta mask), light grey for MFC's tool
-// bars (the button face LoadToolBar maps), else the strip's top-left pixel.
+// uses it as its background (an image list built with a magenta mask), light
+// grey for MFC's tool bars (the button face LoadToolBar maps), else the
+// strip's top-left pixel.
 Rgb TransparentColour(const StripBitmap& strip, bool mfc);
 
 }  // namespace morvane::appres

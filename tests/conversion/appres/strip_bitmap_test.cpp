@@ -17,15 +17,15 @@ TEST(ReadStripBitmap, SizeTopLeftAndMagentaOfEachPixelLayout)
         std::string bytes;
         std::uint32_t width, height;
         Rgb topLeft;
-        bool holdsMagenta;
+        std::uint64_t topLeftPixels, magentaPixels;
     };
     const Case cases[] = {
         {"24-bit, bottom-up", test::Bmp24({{kTeal, kLightGrey, kBlack}, {kLightGrey, kMagenta, kLightGrey}}), 3, 2,
-         kTeal, true},
-        {"24-bit, top-down", test::Bmp24({{kLightGrey, kBlack}, {kTeal, kTeal}}, true), 2, 2, kLightGrey, false},
-        {"4-bit palette", test::Bmp4({kBlack, kTeal, kMagenta}, {{1, 0, 0}, {0, 2, 0}}), 3, 2, kTeal, true},
+         kTeal, 1, 1},
+        {"24-bit, top-down", test::Bmp24({{kLightGrey, kBlack}, {kTeal, kTeal}}, true), 2, 2, kLightGrey, 1, 0},
+        {"4-bit palette", test::Bmp4({kBlack, kTeal, kMagenta}, {{1, 0, 1}, {0, 2, 0}}), 3, 2, kTeal, 2, 1},
         {"4-bit, magenta in the palette only", test::Bmp4({kBlack, kLightGrey, kMagenta}, {{1, 0, 1}}), 3, 1,
-         kLightGrey, false},
+         kLightGrey, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -34,7 +34,8 @@ TEST(ReadStripBitmap, SizeTopLeftAndMagentaOfEachPixelLayout)
         EXPECT_EQ(strip.width, c.width);
         EXPECT_EQ(strip.height, c.height);
         EXPECT_TRUE(strip.topLeft == c.topLeft);
-        EXPECT_EQ(strip.holdsMagenta, c.holdsMagenta);
+        EXPECT_EQ(strip.topLeftPixels, c.topLeftPixels);
+        EXPECT_EQ(strip.magentaPixels, c.magentaPixels);
     }
 }
 
@@ -62,6 +63,9 @@ TEST(TransparentColour, MagentaWhereTheStripUsesItThenMfcGreyThenTheTopLeftPixel
     const StripBitmap magenta = ReadStripBitmap(test::StripFile(2, 16, 15, kMagenta, kBlack));
     const StripBitmap grey = ReadStripBitmap(test::StripFile(2, 16, 15, kLightGrey, kBlack));
     const StripBitmap teal = ReadStripBitmap(test::StripFile(2, 16, 15, kTeal, kBlack));
+    // A picture drawn in magenta on a grey strip; a magenta strip whose first picture takes the corner.
+    const StripBitmap magentaPicture = ReadStripBitmap(test::Bmp24({{kLightGrey, kMagenta, kLightGrey, kLightGrey}}));
+    const StripBitmap cornerTaken = ReadStripBitmap(test::Bmp24({{kBlack, kMagenta, kMagenta, kMagenta}}));
     struct Case {
         const char* what;
         StripBitmap strip;
@@ -69,9 +73,15 @@ TEST(TransparentColour, MagentaWhereTheStripUsesItThenMfcGreyThenTheTopLeftPixel
         Rgb expected;
     };
     const Case cases[] = {
-        {"magenta, MFC", magenta, true, kMagenta}, {"magenta, Win32", magenta, false, kMagenta},
-        {"grey, MFC", grey, true, kLightGrey},     {"teal, MFC", teal, true, kLightGrey},
-        {"teal, Win32", teal, false, kTeal},       {"unread, Win32", StripBitmap{}, false, kLightGrey},
+        {"magenta, MFC", magenta, true, kMagenta},
+        {"magenta, Win32", magenta, false, kMagenta},
+        {"grey, MFC", grey, true, kLightGrey},
+        {"teal, MFC", teal, true, kLightGrey},
+        {"teal, Win32", teal, false, kTeal},
+        {"unread, Win32", StripBitmap{}, false, kLightGrey},
+        {"a magenta picture on grey, MFC", magentaPicture, true, kLightGrey},
+        {"a magenta picture on grey, Win32", magentaPicture, false, kLightGrey},
+        {"magenta, the corner in a picture", cornerTaken, false, kMagenta},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -229,8 +229,8 @@ StripBitmap StripOf(const ResourcePicture& picture, const std::vector<GeneratedF
 const ResourcePicture* GuessedStrip(const rc::Toolbar& toolbar, const ApplicationParts& parts,
                                     const std::vector<GeneratedFile>& copies)
 {
-    const std::uint32_t width = toolbar.buttonWidth != 0 ? toolbar.buttonWidth : 16;
-    const std::uint32_t height = toolbar.buttonHeight != 0 ? toolbar.buttonHeight : 15;
+    const std::uint32_t width = toolbar.buttonWidth != 0 ? toolbar.buttonWidth : kDefaultButtonWidth;
+    const std::uint32_t height = toolbar.buttonHeight != 0 ? toolbar.buttonHeight : kDefaultButtonHeight;
     const auto pictures = static_cast<std::uint32_t>(std::count_if(
         toolbar.buttons.begin(), toolbar.buttons.end(), [](const rc::ToolbarButton& b) { return !b.isSeparator; }));
     auto namedForToolbar = [](const ResourcePicture* picture) {

@@ -55,6 +55,10 @@ struct ToolbarEntry {
     std::size_t action = 0;
 };
 
+// MFC's own button size when a TOOLBAR gives none.
+inline constexpr std::uint32_t kDefaultButtonWidth = 16;
+inline constexpr std::uint32_t kDefaultButtonHeight = 15;
+
 struct ToolbarModel {
     std::string name;
     std::string stripPath;         // the bitmap strip in the resources (":/res_toolbar.bmp"), empty when none

@@ -397,6 +397,20 @@ private:
     int imports_[3] = {0, 0, 0};
 };
 
+// The configurations an ItemGroup of `root` lists, in order.
+std::vector<std::string> ListedConfigurations(const XmlElement& root)
+{
+    std::vector<std::string> configurations;
+    for (const XmlElement& group : root.children) {
+        for (const XmlElement& item : group.children) {
+            if (group.name == "ItemGroup" && item.name == "ProjectConfiguration") {
+                configurations.push_back(item.Attribute("Include"));
+            }
+        }
+    }
+    return configurations;
+}
+
 std::string ChooseConfiguration(VisualStudioProject& project, const std::string& wanted)
 {
     if (project.configurations.empty()) {
@@ -500,17 +514,21 @@ std::optional<VisualStudioProject> ReadVisualStudioProject(const std::string& pa
     if (!document.error.empty()) {
         project.problems.push_back(found->path + ": " + document.error);
     }
-    for (const XmlElement& group : document.root.children) {
-        for (const XmlElement& item : group.children) {
-            if (group.name == "ItemGroup" && item.name == "ProjectConfiguration") {
-                project.configurations.push_back(item.Attribute("Include"));
-            }
+    const std::string file = found->path;
+    const std::string folder = FolderOf(file);
+    project.configurations = ListedConfigurations(document.root);
+    // Some projects list them in a .props file they import by a plain path.
+    for (const XmlElement& import : document.root.children) {
+        const std::string written = import.Attribute("Project");
+        if (!project.configurations.empty() || import.name != "Import" || written.find("$(") != std::string::npos) {
+            continue;
+        }
+        if (const std::optional<FoundFile> props = FindFile(files, Join(folder, ForwardSlashes(written)))) {
+            project.configurations = ListedConfigurations(ParseXml(DecodeSource(props->bytes).text).root);
         }
     }
     project.configuration = ChooseConfiguration(project, configuration);
 
-    const std::string file = found->path;
-    const std::string folder = FolderOf(file);
     Evaluator evaluator(files, project);
     const std::size_t bar = project.configuration.find('|');
     evaluator.SetProperty("Configuration", project.configuration.substr(0, bar));

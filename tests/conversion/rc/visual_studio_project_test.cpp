@@ -137,6 +137,26 @@ TEST_F(VisualStudioProjectTest, WildcardsInAnIncludeTakeTheFilesTheyMatch)
                                                            "are not read"}));
 }
 
+// Configurations listed only in a .props file the project imports.
+TEST_F(VisualStudioProjectTest, ConfigurationsOfAnImportedPropsFile)
+{
+    morvane::test::WriteWholeFile(folder_.Path() / "build" / "configs.props",
+                                  "<Project><ItemGroup><ProjectConfiguration Include=\"Debug|x64\" />"
+                                  "<ProjectConfiguration Include=\"Release|x64\" /></ItemGroup></Project>");
+    morvane::test::WriteWholeFile(folder_.Path() / "proj" / "shared.vcxproj",
+                                  "<Project><Import Project=\"..\\build\\configs.props\" />"
+                                  "<ItemGroup><ResourceCompile Include=\"app.rc\" Condition=\"'$(Configuration)'=="
+                                  "'Release'\" /></ItemGroup></Project>");
+    DiskSourceFiles files;
+    const std::optional<VisualStudioProject> project =
+        ReadVisualStudioProject(root_ + "/proj/shared.vcxproj", "Release", files);
+    ASSERT_TRUE(project.has_value());
+    EXPECT_EQ(project->configurations, (std::vector<std::string>{"Debug|x64", "Release|x64"}));
+    EXPECT_EQ(project->configuration, "Release|x64");
+    EXPECT_TRUE(project->problems.empty()) << project->problems.front();
+    EXPECT_EQ(project->scripts.size(), 1u);
+}
+
 TEST_F(VisualStudioProjectTest, WhatCannotBeReadIsSaid)
 {
     DiskSourceFiles files;

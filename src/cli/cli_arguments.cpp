@@ -12,7 +12,8 @@ constexpr std::string_view kHelpText =
     "                       [--code-page N] [--language LANG] [--menu NAME]\n"
     "                       [--name NAME] [--absolute] INPUT.rc... OUTPUT_DIR\n"
     "       morvane-convert --faithful [options] [--configuration CONFIG] PROJECT.vcxproj OUTPUT_DIR\n"
-    "       morvane-convert --dump-records [-I DIR]... [-D ...] [-U ...] [--code-page N] INPUT.rc\n"
+    "       morvane-convert --dump-records [-I DIR]... [-D ...] [-U ...] [--code-page N]\n"
+    "                       INPUT.rc... | [--configuration CONFIG] PROJECT.vcxproj\n"
     "Converts the dialogs of a Windows resource script into a Qt Widgets project.\n"
     "\n"
     "  INPUT.rc     the resource script to read (UTF-16, UTF-8 or Windows-1252)\n"
@@ -48,7 +49,8 @@ constexpr std::string_view kHelpText =
     "                     the configuration of a Visual Studio project file\n"
     "                     (Release|Win32, or Release; default: the first)\n"
     "  --dump-records     print what the front end read, one line per item with\n"
-    "                     its file:line, and convert nothing\n"
+    "                     its file:line, and convert nothing; with several\n"
+    "                     scripts, each one's under a line \"== SCRIPT ==\"\n"
     "\n"
     "Diagnostics and problems go to standard error, the closing summary to\n"
     "standard output.\n"
@@ -215,19 +217,21 @@ CliRequest ParseArguments(const std::vector<std::string>& arguments)
     if (frontEndOptions && !request.faithful && !request.dumpRecords) {
         return Refused("-I, -D, -U, --code-page and --language go with --faithful or --dump-records");
     }
-    if ((!request.menuName.empty() || !request.projectName.empty() || !request.configuration.empty()) &&
-        !request.faithful) {
-        return Refused("--menu, --name and --configuration go with --faithful");
+    if ((!request.menuName.empty() || !request.projectName.empty()) && !request.faithful) {
+        return Refused("--menu and --name go with --faithful");
+    }
+    if (!request.configuration.empty() && !request.faithful && !request.dumpRecords) {
+        return Refused("--configuration goes with --faithful or --dump-records");
     }
     if (request.dumpRecords) {
         if (request.faithful) {
             return Refused("--dump-records and --faithful do not go together");
         }
-        if (positional.size() != 1) {
-            return Refused(positional.empty() ? "missing INPUT.rc" : "unexpected argument '" + positional[1] + "'");
+        if (positional.empty()) {
+            return Refused("missing INPUT.rc");
         }
         request.action = CliAction::Convert;
-        request.inputPaths = {positional[0]};
+        request.inputPaths = std::move(positional);
         return request;
     }
     if (positional.size() < 2) {

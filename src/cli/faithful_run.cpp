@@ -11,7 +11,6 @@
 #include "exit_status.h"
 #include "output/disk_folder.h"
 #include "pipeline/convert_script_faithfully.h"
-#include "rc/ascii_case.h"
 #include "rc/disk_source_files.h"
 #include "rc/front_end.h"
 #include "rc/records_dump.h"
@@ -34,13 +33,6 @@ std::optional<std::string> ReadScriptBytes(const std::string& path, rc::SourceFi
     return bytes;
 }
 
-bool IsProjectFile(const std::string& path)
-{
-    constexpr std::string_view kExtension = ".vcxproj";
-    return path.size() > kExtension.size() &&
-           rc::AsciiLower(std::string_view(path).substr(path.size() - kExtension.size())) == kExtension;
-}
-
 // The request as the command line fills it: its scripts, or those of the
 // project file it names, with the options given added.
 std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std::optional<rc::LanguageId> language,
@@ -48,7 +40,7 @@ std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std:
 {
     FaithfulRequest faithful;
     const std::string& input = request.inputPaths.front();
-    if (request.inputPaths.size() == 1 && IsProjectFile(input)) {
+    if (request.inputPaths.size() == 1 && rc::IsVisualStudioProjectPath(input)) {
         const std::optional<rc::VisualStudioProject> project =
             rc::ReadVisualStudioProject(input, request.configuration, files);
         if (!project) {
@@ -100,19 +92,36 @@ int RunRecordsDump(const CliRequest& request)
     if (!faithful) {
         return kExitUsageOrInput;
     }
-    const FaithfulScript& script = faithful->scripts.front();
-    const std::optional<std::string> bytes = ReadScriptBytes(script.path, files);
-    if (!bytes) {
-        return kExitUsageOrInput;
-    }
-    const rc::ScriptRecords records =
-        rc::ReadScriptRecords(script.path, *bytes, FrontEndOptionsOf(*faithful, script), files);
-    if (!request.quiet) {
-        for (const rc::Diagnostic& diagnostic : records.diagnostics) {
-            Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
+    // Every script is read before anything is printed, so an unreadable one leaves no half dump;
+    // as in the conversion, a project's script its tree lacks is left out with a word.
+    const bool fromProject = rc::IsVisualStudioProjectPath(request.inputPaths.front());
+    std::vector<std::pair<const FaithfulScript*, std::string>> scripts;
+    for (const FaithfulScript& script : faithful->scripts) {
+        std::optional<std::string> bytes = fromProject ? files.Read(script.path) : ReadScriptBytes(script.path, files);
+        if (!bytes && !fromProject) {
+            return kExitUsageOrInput;
         }
+        if (!bytes) {
+            if (!request.quiet) {
+                Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
+                                  "' cannot be read; it is left out\n");
+            }
+            continue;
+        }
+        scripts.emplace_back(&script, std::move(*bytes));
     }
-    Print(stdout, rc::DumpRecords(records));
+    // One script named alone is dumped as it is; several, or a project's, each under its path.
+    const bool headed = faithful->scripts.size() > 1 || fromProject;
+    for (const auto& [script, bytes] : scripts) {
+        const rc::ScriptRecords records =
+            rc::ReadScriptRecords(script->path, bytes, FrontEndOptionsOf(*faithful, *script), files);
+        if (!request.quiet) {
+            for (const rc::Diagnostic& diagnostic : records.diagnostics) {
+                Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
+            }
+        }
+        Print(stdout, (headed ? "== " + script->path + " ==\n" : std::string()) + rc::DumpRecords(records));
+    }
     return kExitAllWritten;
 }
 
@@ -135,7 +144,8 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     }
     // A project may list scripts its build makes or its tree lacks: those
     // are left out, with a word; a script named on the command line is not.
-    const bool fromProject = request.inputPaths.size() == 1 && IsProjectFile(request.inputPaths.front());
+    const bool fromProject =
+        request.inputPaths.size() == 1 && rc::IsVisualStudioProjectPath(request.inputPaths.front());
     FaithfulRequest readable = *faithful;
     readable.scripts.clear();
     std::vector<std::string> paths;

@@ -125,6 +125,37 @@ TEST_F(FaithfulCliTest, DumpRecordsPrintsAndWritesNothing)
     EXPECT_FALSE(fs::exists(work.Path() / "out"));
 }
 
+// Several scripts, or a project's, are each dumped under a line naming the script.
+TEST_F(FaithfulCliTest, DumpRecordsOfSeveralScriptsHeadsEach)
+{
+    fs::create_directory(work.Path() / "tools");
+    WriteWholeFile(work.Path() / "tools" / "tools.rc", "IDD_TOOLS DIALOG 0, 0, 90, 40\nBEGIN\nEND\n");
+    WriteWholeFile(work.Path() / "tools" / "tools.vcxproj",
+                   "<Project><ItemGroup><ResourceCompile Include=\"tools.rc\" />"
+                   "<ResourceCompile Include=\"..\\app.rc\" /><ResourceCompile Include=\"gone.rc\" />"
+                   "</ItemGroup></Project>\n");
+
+    const ProgramRun two = Run({"--dump-records", "-I", "inc", "app.rc", "tools/tools.rc"});
+    EXPECT_EQ(two.exitStatus, 0) << two.err;
+    const std::size_t first = two.out.find("== app.rc ==\n");
+    const std::size_t second = two.out.find("== tools/tools.rc ==\n");
+    EXPECT_EQ(first, 0u) << two.out;
+    ASSERT_NE(second, std::string::npos) << two.out;
+    EXPECT_NE(two.out.find("IDC_CUSTOM"), std::string::npos) << two.out;
+    EXPECT_GT(two.out.find("IDD_TOOLS"), second) << two.out;
+
+    const ProgramRun project = Run({"--dump-records", "tools/tools.vcxproj"});
+    EXPECT_EQ(project.exitStatus, 0) << project.err;
+    EXPECT_EQ(project.out.rfind("== ", 0), 0u) << project.out;
+    EXPECT_NE(project.out.find("tools.rc ==\n"), std::string::npos) << project.out;
+    EXPECT_NE(project.out.find("app.rc ==\n"), std::string::npos) << project.out;
+    EXPECT_NE(project.out.find("IDD_ABOUT"), std::string::npos) << project.out;
+    EXPECT_NE(project.err.find("gone.rc' cannot be read; it is left out"), std::string::npos) << project.err;
+
+    // One script named alone keeps its dump as it was, with no heading.
+    EXPECT_EQ(Run({"--dump-records", "--quiet", "tools/tools.rc"}).out.rfind("tools/tools.rc:1:", 0), 0u);
+}
+
 TEST_F(FaithfulCliTest, AFileThatCannotBeWrittenGivesStatusOne)
 {
     fs::create_directories(work.Path() / "out" / "IDD_ABOUT.ui");
@@ -149,8 +180,8 @@ TEST_F(FaithfulCliTest, UsageErrors)
         {"--faithful", "--code-page", "abc", "app.rc", "out"},  // not a number
         {"--faithful", "--language", "Klingon", "app.rc", "out"},
         {"--faithful", "--dump-records", "app.rc"},
-        {"--dump-records", "app.rc", "out"},
-        {"--name", "app", "app.rc", "out"},  // --name, --menu and --configuration need --faithful
+        {"--dump-records", "app.rc", "out"},  // "out" is taken as a second script, which is not there
+        {"--name", "app", "app.rc", "out"},   // --name and --menu need --faithful, --configuration it or a dump
         {"--configuration", "Release", "app.rc", "out"},
         {"--faithful", "--name=", "app.rc", "out"},
         {"--absolute", "app.rc", "out"},  // goes with --faithful

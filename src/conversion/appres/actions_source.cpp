@@ -148,13 +148,13 @@ private:
 };
 
 const char* const kStripHelpers =
-    "// Tool bar strips paint the button face light grey, which Windows shows\n"
-    "// in the face colour: here it becomes transparent.\n"
-    "QPixmap toolbarStrip(const QString& path)\n"
+    "// A strip paints what the buttons leave bare in one colour (MFC's light\n"
+    "// grey button face, or an image list's mask colour): it becomes transparent.\n"
+    "QPixmap toolbarStrip(const QString& path, const QColor& transparent)\n"
     "{\n"
     "    QPixmap strip(path);\n"
     "    if (!strip.isNull())\n"
-    "        strip.setMask(strip.createMaskFromColor(QColor(192, 192, 192)));\n"
+    "        strip.setMask(strip.createMaskFromColor(transparent));\n"
     "    return strip;\n"
     "}\n"
     "\n"
@@ -353,8 +353,10 @@ void WriteActionsConstructor(std::string& out, const ActionModel& model, bool st
             used = used || action.toolbar == static_cast<int>(t);
         }
         if (used) {
+            const Rgb& colour = model.toolbars[t].transparent;
             out += "    const QPixmap strip" + std::to_string(t) + " = toolbarStrip(" +
-                   QStringExpression(model.toolbars[t].stripPath) + ");\n";
+                   QStringExpression(model.toolbars[t].stripPath) + ", QColor(" + std::to_string(colour.red) + ", " +
+                   std::to_string(colour.green) + ", " + std::to_string(colour.blue) + "));\n";
         }
     }
     for (std::size_t a = 0; a < model.actions.size(); ++a) {

@@ -15,8 +15,10 @@
 #include "appres/script_conventions.h"
 #include "appres/setup_code.h"
 #include "appres/strings_source.h"
+#include "appres/strip_bitmap.h"
 #include "appres/translation_pairs.h"
 #include "appres/ts_file.h"
+#include "rc/ascii_case.h"
 
 namespace morvane::appres {
 
@@ -211,9 +213,48 @@ ChosenResources ChooseResources(const rc::ScriptRecords& records, const Applicat
     return chosen;
 }
 
+StripBitmap StripOf(const ResourcePicture& picture, const std::vector<GeneratedFile>& copies)
+{
+    for (const GeneratedFile& copy : copies) {
+        if (":/" + copy.name == picture.resourcePath) {
+            return ReadStripBitmap(copy.contents);
+        }
+    }
+    return {};
+}
+
+// A TOOLBAR no BITMAP shares a name with has its strip loaded by the
+// application's code. Taken: a BITMAP as high as the buttons whose width
+// holds their pictures, one named for a tool bar before the others.
+const ResourcePicture* GuessedStrip(const rc::Toolbar& toolbar, const ApplicationParts& parts,
+                                    const std::vector<GeneratedFile>& copies)
+{
+    const std::uint32_t width = toolbar.buttonWidth != 0 ? toolbar.buttonWidth : kDefaultButtonWidth;
+    const std::uint32_t height = toolbar.buttonHeight != 0 ? toolbar.buttonHeight : kDefaultButtonHeight;
+    const auto pictures = static_cast<std::uint32_t>(std::count_if(
+        toolbar.buttons.begin(), toolbar.buttons.end(), [](const rc::ToolbarButton& b) { return !b.isSeparator; }));
+    auto namedForToolbar = [](const ResourcePicture* picture) {
+        return rc::AsciiUpper(ResourceName(picture->name)).find("TOOLBAR") != std::string::npos;
+    };
+    const ResourcePicture* guess = nullptr;
+    for (const ResourcePicture& picture : parts.pictures) {
+        if (picture.type != "BITMAP") {
+            continue;
+        }
+        const StripBitmap strip = StripOf(picture, copies);
+        if (!strip.read || strip.height != height || strip.width % width != 0 || strip.width / width < pictures) {
+            continue;
+        }
+        if (guess == nullptr || (namedForToolbar(&picture) && !namedForToolbar(guess))) {
+            guess = &picture;
+        }
+    }
+    return guess;
+}
+
 // Actions, menus and tool bars, each tool bar with its strip when one was copied.
 ActionModel BuildActions(const ChosenResources& chosen, const ApplicationParts& parts,
-                         std::vector<rc::Diagnostic>& diagnostics)
+                         const std::vector<GeneratedFile>& copies, std::vector<rc::Diagnostic>& diagnostics)
 {
     ActionSources sources;
     sources.menus = chosen.menus;
@@ -252,10 +293,19 @@ ActionModel BuildActions(const ChosenResources& chosen, const ApplicationParts& 
             hasBitmap = hasBitmap || (resource->type == "BITMAP" && SameResourceName(resource->name, toolbar->name));
         }
         if (!hasBitmap) {
+            strip = GuessedStrip(*toolbar, parts, copies);
+            const std::string name = ResourceName(toolbar->name);
             diagnostics.push_back({rc::Severity::Warning, toolbar->where,
-                                   "tool bar " + ResourceName(toolbar->name) + " has no BITMAP for its buttons"});
+                                   strip ? "tool bar " + name + " has no BITMAP of its name; its buttons take BITMAP " +
+                                               ResourceName(strip->name) + ", a guess by its size"
+                                         : "tool bar " + name + " has no BITMAP for its buttons"});
         }
-        sources.toolbars.push_back({toolbar, strip ? strip->resourcePath : std::string()});
+        if (strip == nullptr) {
+            sources.toolbars.push_back({toolbar, std::string()});
+            continue;
+        }
+        const Rgb transparent = TransparentColour(StripOf(*strip, copies), chosen.conventions.mfc);
+        sources.toolbars.push_back({toolbar, strip->resourcePath, transparent});
     }
     return BuildActionModel(sources, diagnostics);
 }
@@ -416,7 +466,7 @@ ApplicationParts BuildApplicationParts(const rc::ScriptRecords& records, const A
     // The dialogs' menus first, as their keys are their own; reported after the actions.
     std::vector<rc::Diagnostic> menuDiagnostics;
     parts.dialogMenus = DialogMenus(chosen, menuDiagnostics);
-    const ActionModel model = BuildActions(chosen, parts, parts.diagnostics);
+    const ActionModel model = BuildActions(chosen, parts, copies.files, parts.diagnostics);
     const WindowSetup window = WindowSetupOf(chosen, model);
     if (window.actions) {
         AddSource(parts, kActionsHeaderName, ActionsHeaderText(model), kActionsSourceName, ActionsSourceText(model));

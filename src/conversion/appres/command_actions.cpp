@@ -217,9 +217,9 @@ private:
         ToolbarModel model;
         model.name = ResourceName(source.toolbar->name);
         model.stripPath = source.stripPath;
-        // MFC's own default button size when the TOOLBAR gives none.
-        model.buttonWidth = source.toolbar->buttonWidth != 0 ? source.toolbar->buttonWidth : 16;
-        model.buttonHeight = source.toolbar->buttonHeight != 0 ? source.toolbar->buttonHeight : 15;
+        model.transparent = source.transparent;
+        model.buttonWidth = source.toolbar->buttonWidth != 0 ? source.toolbar->buttonWidth : kDefaultButtonWidth;
+        model.buttonHeight = source.toolbar->buttonHeight != 0 ? source.toolbar->buttonHeight : kDefaultButtonHeight;
         int image = 0;
         for (const rc::ToolbarButton& button : source.toolbar->buttons) {
             ToolbarEntry entry;

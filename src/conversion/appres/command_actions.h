@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "appres/strip_bitmap.h"
 #include "rc/resource_records.h"
 
 namespace morvane::appres {
@@ -54,9 +55,14 @@ struct ToolbarEntry {
     std::size_t action = 0;
 };
 
+// MFC's own button size when a TOOLBAR gives none.
+inline constexpr std::uint32_t kDefaultButtonWidth = 16;
+inline constexpr std::uint32_t kDefaultButtonHeight = 15;
+
 struct ToolbarModel {
     std::string name;
-    std::string stripPath;  // the bitmap strip in the resources (":/res_toolbar.bmp"), empty when none
+    std::string stripPath;         // the bitmap strip in the resources (":/res_toolbar.bmp"), empty when none
+    Rgb transparent = kLightGrey;  // the strip's colour the buttons do not show
     std::uint32_t buttonWidth = 0, buttonHeight = 0;
     std::vector<ToolbarEntry> entries;
 };
@@ -78,6 +84,7 @@ struct ActionModel {
 struct ToolbarSource {
     const rc::Toolbar* toolbar = nullptr;
     std::string stripPath;
+    Rgb transparent = kLightGrey;
 };
 
 // A dialog's menu and the accelerator tables the dialog loads.

@@ -60,16 +60,20 @@ DialogChoice ChooseDialogs(const rc::ScriptRecords& records, rc::LanguageId lang
     return choice;
 }
 
-rc::Diagnostic LeftOutWarning(const DialogsLeftOut& leftOut, rc::LanguageId chosen, const std::string& translationFile)
+rc::Diagnostic LeftOutWarning(const DialogsLeftOut& leftOut, rc::LanguageId chosen, const std::string& translationFile,
+                              bool laidOut)
 {
     std::string message = std::to_string(leftOut.count) + " dialog(s) in language " + HexLanguage(leftOut.language) +
                           " not converted as forms of their own: ";
-    message += translationFile.empty()
-                   ? "neither their texts nor their own sizes and places are carried"
-                   : "their texts are carried into " + translationFile +
-                         " (the caption and the controls that match the form's by id), their own sizes and places "
-                         "are not";
-    message += "; each form is laid out as its dialog in language " + HexLanguage(chosen) + " (--language chooses)";
+    if (translationFile.empty()) {
+        message += "neither their texts nor their own sizes and places are carried";
+    } else {
+        message += "their texts are carried into " + translationFile + " (caption, and controls matching by id)";
+        message +=
+            laidOut ? " and the laid-out forms grow to fit them" : ", in the forms' rectangles, which may cut them";
+        message += "; their own sizes and places are dropped";
+    }
+    message += " (the forms are language " + HexLanguage(chosen) + "'s; --language chooses)";
     return {rc::Severity::Warning, leftOut.first != nullptr ? leftOut.first->where : rc::SourceLocation{},
             std::move(message)};
 }

@@ -30,8 +30,10 @@ DialogChoice ChooseDialogs(const rc::ScriptRecords& records, rc::LanguageId lang
 
 // The warning for dialogs left out: their texts are carried in the
 // translation file `translationFile` (empty when that language has none),
-// their sizes and places are not.
-rc::Diagnostic LeftOutWarning(const DialogsLeftOut& leftOut, rc::LanguageId chosen, const std::string& translationFile);
+// their sizes and places are not. Forms that are `laidOut` grow to the
+// translated texts; placed ones keep the chosen language's rectangles.
+rc::Diagnostic LeftOutWarning(const DialogsLeftOut& leftOut, rc::LanguageId chosen, const std::string& translationFile,
+                              bool laidOut);
 
 // The project `projectName` with a form per dialog: file stems unique without
 // regard to case, class names unique in `classes`, which keeps them for the

@@ -224,8 +224,8 @@ FaithfulConversion ConvertRecordsFaithfully(const rc::ScriptRecords& records, co
         classes.Reserve(std::filesystem::path(file.name).stem().string());
     }
     for (const faithful::DialogsLeftOut& leftOut : choice.leftOut) {
-        diagnostics.push_back(
-            faithful::LeftOutWarning(leftOut, language, TranslationFileOf(parts, project.name, leftOut.language)));
+        diagnostics.push_back(faithful::LeftOutWarning(
+            leftOut, language, TranslationFileOf(parts, project.name, leftOut.language), !request.absolutePlacement));
     }
     const std::string idsHeader = faithful::IdsHeaderText(faithful::CollectResourceIds(records, diagnostics));
     if (!request.absolutePlacement) {

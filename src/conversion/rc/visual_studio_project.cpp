@@ -46,6 +46,31 @@ std::string Join(const std::string& folder, const std::string& path)
     return folder + "/" + path;
 }
 
+// A file name against a pattern of `*` and `?`, without regard to letter
+// case, as Windows compares names.
+bool MatchesPattern(std::string_view name, std::string_view pattern)
+{
+    std::size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || AsciiLower(pattern[p]) == AsciiLower(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
 std::vector<std::string> SplitList(const std::string& text)
 {
     std::vector<std::string> parts;
@@ -331,16 +356,36 @@ private:
         }
     }
 
+    // The paths an Include names: itself, or the files its last part's `*` and `?` match, in name order.
+    std::vector<std::string> IncludedPaths(const std::string& include, const std::string& folder)
+    {
+        const std::string written = ForwardSlashes(include);
+        if (written.find_first_of("*?") == std::string::npos) {
+            return {written};
+        }
+        const std::string dir = FolderOf(written);
+        if (dir.find_first_of("*?") != std::string::npos) {
+            project_.problems.push_back("ResourceCompile " + include + ": wildcards in folder names are not read");
+            return {};
+        }
+        const std::string pattern = written.substr(dir.empty() ? 0 : dir.size() + 1);
+        std::vector<std::string> paths;
+        for (const std::string& name : files_.List(dir.empty() ? folder : Join(folder, dir))) {
+            if (MatchesPattern(name, pattern)) {
+                paths.push_back(dir.empty() ? name : dir + "/" + name);
+            }
+        }
+        return paths;
+    }
+
     void AddItems(const XmlElement& item, const std::string& folder)
     {
         for (const std::string& include : SplitList(Expand(item.Attribute("Include")))) {
-            if (include.find_first_of("*?") != std::string::npos) {
-                project_.problems.push_back("ResourceCompile " + include + ": wildcards are not read");
-                continue;
+            for (const std::string& path : IncludedPaths(include, folder)) {
+                Metadata metadata = definition_;
+                SetMetadata(item, metadata, folder);
+                items_.emplace_back(Join(folder, path), std::move(metadata));
             }
-            Metadata metadata = definition_;
-            SetMetadata(item, metadata, folder);
-            items_.emplace_back(Join(folder, ForwardSlashes(include)), std::move(metadata));
         }
     }
 
@@ -351,6 +396,20 @@ private:
     std::vector<std::pair<std::string, Metadata>> items_;
     int imports_[3] = {0, 0, 0};
 };
+
+// The configurations an ItemGroup of `root` lists, in order.
+std::vector<std::string> ListedConfigurations(const XmlElement& root)
+{
+    std::vector<std::string> configurations;
+    for (const XmlElement& group : root.children) {
+        for (const XmlElement& item : group.children) {
+            if (group.name == "ItemGroup" && item.name == "ProjectConfiguration") {
+                configurations.push_back(item.Attribute("Include"));
+            }
+        }
+    }
+    return configurations;
+}
 
 std::string ChooseConfiguration(VisualStudioProject& project, const std::string& wanted)
 {
@@ -434,6 +493,12 @@ std::string Stem(const std::string& path)
 
 }  // namespace
 
+bool IsVisualStudioProjectPath(std::string_view path)
+{
+    constexpr std::string_view kExtension = ".vcxproj";
+    return path.size() > kExtension.size() && AsciiLower(path.substr(path.size() - kExtension.size())) == kExtension;
+}
+
 std::optional<VisualStudioProject> ReadVisualStudioProject(const std::string& path, const std::string& configuration,
                                                            SourceFiles& files)
 {
@@ -449,17 +514,21 @@ std::optional<VisualStudioProject> ReadVisualStudioProject(const std::string& pa
     if (!document.error.empty()) {
         project.problems.push_back(found->path + ": " + document.error);
     }
-    for (const XmlElement& group : document.root.children) {
-        for (const XmlElement& item : group.children) {
-            if (group.name == "ItemGroup" && item.name == "ProjectConfiguration") {
-                project.configurations.push_back(item.Attribute("Include"));
-            }
+    const std::string file = found->path;
+    const std::string folder = FolderOf(file);
+    project.configurations = ListedConfigurations(document.root);
+    // Some projects list them in a .props file they import by a plain path.
+    for (const XmlElement& import : document.root.children) {
+        const std::string written = import.Attribute("Project");
+        if (!project.configurations.empty() || import.name != "Import" || written.find("$(") != std::string::npos) {
+            continue;
+        }
+        if (const std::optional<FoundFile> props = FindFile(files, Join(folder, ForwardSlashes(written)))) {
+            project.configurations = ListedConfigurations(ParseXml(DecodeSource(props->bytes).text).root);
         }
     }
     project.configuration = ChooseConfiguration(project, configuration);
 
-    const std::string file = found->path;
-    const std::string folder = FolderOf(file);
     Evaluator evaluator(files, project);
     const std::size_t bar = project.configuration.find('|');
     evaluator.SetProperty("Configuration", project.configuration.substr(0, bar));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rc/front_end.h"
@@ -33,6 +34,9 @@ struct VisualStudioProject {
 // `configuration`: "Release|Win32", or "Release" for its first platform;
 // empty for the first listed. Nothing when the file cannot be read or is no
 // project; an unknown configuration is a problem, and the first is used.
+// A path naming a project file: it ends in .vcxproj, in any letter case.
+bool IsVisualStudioProjectPath(std::string_view path);
+
 std::optional<VisualStudioProject> ReadVisualStudioProject(const std::string& path, const std::string& configuration,
                                                            SourceFiles& files);
 

@@ -13,6 +13,7 @@ std::unique_ptr<QFileDialog> MakeInputScriptDialog(QWidget* parent, const QStrin
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters({QCoreApplication::translate("InputScriptDialog", kInputScriptFilter),
+                            QCoreApplication::translate("InputScriptDialog", kProjectFileFilter),
                             QCoreApplication::translate("InputScriptDialog", kAllFilesFilter)});
     // The list shows the description alone, "Visual Studio Resource file (RC)".
     dialog->setOption(QFileDialog::HideNameFilterDetails, true);

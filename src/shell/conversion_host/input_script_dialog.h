@@ -1,4 +1,5 @@
-// The dialog that picks the input resource script of a conversion.
+// The dialog that picks the input of a conversion: a resource script, or a
+// Visual Studio project file.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,8 @@ inline constexpr char kInputScriptTitle[] = "Open INPUT Resource file";
 // Resource scripts end in .rc in any case (the file system may tell case
 // apart); .rc2 and .dlg files hold resource statements too.
 inline constexpr char kInputScriptFilter[] = "Visual Studio Resource file (RC) (*.RC *.rc *.RC2 *.rc2 *.DLG *.dlg)";
+// The faithful conversion also reads a project's scripts from its project file.
+inline constexpr char kProjectFileFilter[] = "Visual Studio projects (*.vcxproj *.VCXPROJ)";
 inline constexpr char kAllFilesFilter[] = "All files (*)";
 
 // The dialog, set up to choose one existing script and to start at

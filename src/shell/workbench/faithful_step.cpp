@@ -10,11 +10,11 @@ constexpr char kUnableToWrite[] = "Unable to open output file ";
 
 }  // namespace
 
-ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, std::string_view scriptBytes,
+ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, const std::vector<std::string_view>& scripts,
                                        OutputFolder& folder, ConversionSink& sink)
 {
     rc::DiskSourceFiles files;
-    const FaithfulConversion result = ConvertScriptFaithfully(request, scriptBytes, files, folder);
+    const FaithfulConversion result = ConvertScriptFaithfully(request, scripts, files, folder);
     if (result.outcome == FaithfulOutcome::NotAScript) {
         // Nothing was written; the run's closing words name the first error.
         if (!result.firstError.empty())

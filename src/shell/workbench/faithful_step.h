@@ -1,9 +1,10 @@
-// The faithful conversion as one step of File > Open: the request's script
-// converted into the output folder; diagnostics go to the sink as file:line
+// The faithful conversion as one step of File > Open: the request's scripts
+// (their bytes in the same order) converted into the output folder; diagnostics go to the sink as file:line
 // lines, the files not written to it as one message.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "model/conversion_sink.h"
 #include "output/output_folder.h"
@@ -12,7 +13,7 @@
 
 namespace morvane {
 
-ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, std::string_view scriptBytes,
+ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, const std::vector<std::string_view>& scripts,
                                        OutputFolder& folder, ConversionSink& sink);
 
 }  // namespace morvane

@@ -24,6 +24,7 @@
 #include "panes/output_wnd.h"
 #include "panes/properties_wnd.h"
 #include "panes/view_tree.h"
+#include "rc/visual_studio_project.h"
 #include "res/command_ids.h"
 #include "res/settings_keys.h"
 #include "res/string_table.h"
@@ -31,6 +32,7 @@
 #include "workbench/conversion_run.h"
 #include "workbench/dialog_preview.h"
 #include "workbench/faithful_step.h"
+#include "workbench/project_step.h"
 #include "workbench/project_trees.h"
 #include "workbench/run_messages.h"
 
@@ -45,16 +47,24 @@ QString FaithfulKey()
     return settings::Key(settings::kSettings, settings::kFaithfulConversion);
 }
 
-ScriptConversion DefaultStep(const std::string& /*inputPath*/, std::string_view scriptBytes,
-                             const std::string& projectName, OutputFolder& folder, ConversionSink& sink)
+ScriptConversion DefaultStep(const std::string& inputPath, std::string_view scriptBytes, const std::string& projectName,
+                             OutputFolder& folder, ConversionSink& sink)
 {
+    // Only the faithful conversion reads project files: a project chosen goes to it, with a word.
+    if (rc::IsVisualStudioProjectPath(inputPath)) {
+        sink.SendDiagnostic(inputPath + ": note: a project file is converted by the faithful conversion\n");
+        return ConvertFaithfulProject(inputPath, folder, sink);
+    }
     return ConvertScript(scriptBytes, projectName, folder, sink);
 }
 
 ScriptConversion FaithfulStep(const std::string& inputPath, std::string_view scriptBytes,
                               const std::string& projectName, OutputFolder& folder, ConversionSink& sink)
 {
-    return ConvertFaithfulScript(FaithfulRequestFor(inputPath, projectName), scriptBytes, folder, sink);
+    // A project names itself, as it does on the command line.
+    if (rc::IsVisualStudioProjectPath(inputPath))
+        return ConvertFaithfulProject(inputPath, folder, sink);
+    return ConvertFaithfulScript(FaithfulRequestFor(inputPath, projectName), {scriptBytes}, folder, sink);
 }
 
 QString LocalScriptOf(const QMimeData* mime)
@@ -62,7 +72,7 @@ QString LocalScriptOf(const QMimeData* mime)
     if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1)
         return {};
     const QString path = mime->urls().first().toLocalFile();
-    return IsResourceScript(path) ? path : QString();
+    return IsResourceScript(path) || rc::IsVisualStudioProjectPath(path.toStdString()) ? path : QString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "appres/resource_names.h"
+#include "bmp_bytes.h"
 #include "rc/disk_source_files.h"
 #include "rc/memory_source_files.h"
 #include "support/test_support.h"
@@ -316,6 +317,74 @@ TEST(BuildApplicationParts, StringsOfUndefinedIdsStillGiveTitleAndPrompts)
     ASSERT_NE(strings, nullptr);
     EXPECT_NE(strings->contents.find("    case 7:\n"), std::string::npos);
     EXPECT_EQ(strings->contents.find("case 0:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvane::appres
+
+namespace morvane::appres {
+namespace {
+
+// The strip's transparent colour as the application's code takes it, and the
+// word said when a tool bar's strip is only guessed.
+TEST(BuildApplicationParts, ToolbarStripsAreMaskedInTheColourTheApplicationUses)
+{
+    const std::string magenta = test::StripFile(2, 16, 15, kMagenta, {0, 0, 0});
+    const std::string grey = test::StripFile(2, 16, 15, kLightGrey, {0, 0, 0});
+    const std::string teal = test::StripFile(2, 16, 15, {0, 128, 128}, {0, 0, 0});
+    const std::string logo = test::StripFile(1, 10, 10, {0, 128, 128}, {0, 0, 0});
+    struct Case {
+        const char* what;
+        bool mfc;
+        std::string bitmaps;  // the script's BITMAP lines
+        std::string colour;   // the mask colour in the actions source, "" for no strip
+        std::string toolbarWord;
+    };
+    const Case cases[] = {
+        {"MFC, grey", true, "IDR_MAIN BITMAP \"grey.bmp\"\n", "QColor(192, 192, 192)", ""},
+        {"MFC, magenta", true, "IDR_MAIN BITMAP \"magenta.bmp\"\n", "QColor(255, 0, 255)", ""},
+        {"MFC, teal face", true, "IDR_MAIN BITMAP \"teal.bmp\"\n", "QColor(192, 192, 192)", ""},
+        {"Win32, teal face", false, "IDR_MAIN BITMAP \"teal.bmp\"\n", "QColor(0, 128, 128)", ""},
+        {"guessed by size, a tool bar's name first", true,
+         "IDB_OTHER BITMAP \"grey.bmp\"\nIDB_LOGO BITMAP \"logo.bmp\"\nIDB_TOOLBAR_ENABLED BITMAP \"magenta.bmp\"\n",
+         "toolbarStrip(QStringLiteral(\":/res_magenta.bmp\"), QColor(255, 0, 255))",
+         "/p/app.rc:3:1: warning: tool bar IDR_MAIN has no BITMAP of its name; its buttons take BITMAP "
+         "IDB_TOOLBAR_ENABLED, a guess by its size"},
+        {"nothing fits", true, "IDB_LOGO BITMAP \"logo.bmp\"\n", "",
+         "/p/app.rc:3:1: warning: tool bar IDR_MAIN has no BITMAP for its buttons"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string script =
+            std::string(c.mfc ? "#include \"afxres.h\"\n" : "\n") +
+            "#define IDR_MAIN 128\n"
+            "IDR_MAIN TOOLBAR 16, 15\nBEGIN\n    BUTTON 100\n    SEPARATOR\n    BUTTON 101\nEND\n" +
+            c.bitmaps;
+        rc::MemorySourceFiles files;
+        files.Add("/p/magenta.bmp", magenta);
+        files.Add("/p/grey.bmp", grey);
+        files.Add("/p/teal.bmp", teal);
+        files.Add("/p/logo.bmp", logo);
+        const rc::ScriptRecords records = rc::ReadScriptRecords("/p/app.rc", script, rc::FrontEndOptions{}, files);
+        ApplicationOptions options;
+        options.scriptFolder = "/p";
+        const ApplicationParts parts = BuildApplicationParts(records, options, files);
+
+        const GeneratedFile* actions = FileNamed(parts, "application_actions.cpp");
+        ASSERT_NE(actions, nullptr);
+        if (c.colour.empty()) {
+            EXPECT_EQ(actions->contents.find("toolbarStrip("), std::string::npos);
+        } else {
+            EXPECT_NE(actions->contents.find(c.colour), std::string::npos) << actions->contents;
+        }
+        std::string toolbarWord;
+        for (const rc::Diagnostic& diagnostic : parts.diagnostics) {
+            if (diagnostic.message.rfind("tool bar", 0) == 0) {
+                toolbarWord = rc::FormatDiagnostic(records, diagnostic);
+            }
+        }
+        EXPECT_EQ(toolbarWord, c.toolbarWord);
+    }
 }
 
 }  // namespace

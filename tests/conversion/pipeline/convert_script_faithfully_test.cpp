@@ -134,9 +134,26 @@ TEST(ConvertScriptFaithfullyTest, FormsAndTranslationsAgreeOnTheLanguage)
     }
     EXPECT_EQ(std::count(lines.begin(), lines.end(),
                          "demo.rc:2:1: warning: 1 dialog(s) in language 0x0407 not converted as forms of their own: "
-                         "their texts are carried into demo_de.ts (the caption and the controls that match the "
-                         "form's by id), their own sizes and places are not; each form is laid out as its dialog in "
-                         "language 0x0409 (--language chooses)"),
+                         "their texts are carried into demo_de.ts (caption, and controls matching by id) and the "
+                         "laid-out forms grow to fit them; their own sizes and places are dropped (the forms are "
+                         "language 0x0409's; --language chooses)"),
+              1)
+        << ::testing::PrintToString(lines);
+
+    // Placed forms keep the English rectangles, which the German texts may not fit.
+    FaithfulRequest placed = FaithfulRequestFor("demo.rc");
+    placed.absolutePlacement = true;
+    MemoryFolder placedFolder;
+    const FaithfulConversion placedRun = ConvertScriptFaithfully(placed, kTwoLanguages, files, placedFolder);
+    lines.clear();
+    for (const FaithfulDiagnostic& diagnostic : placedRun.diagnostics) {
+        lines.push_back(diagnostic.text);
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "demo.rc:2:1: warning: 1 dialog(s) in language 0x0407 not converted as forms of their own: "
+                         "their texts are carried into demo_de.ts (caption, and controls matching by id), in the "
+                         "forms' rectangles, which may cut them; their own sizes and places are dropped (the forms "
+                         "are language 0x0409's; --language chooses)"),
               1)
         << ::testing::PrintToString(lines);
 }

@@ -113,6 +113,50 @@ TEST_F(VisualStudioProjectTest, AChosenConfigurationWithItsConditionsAndItemMeta
     EXPECT_EQ(project->scripts[1].defines, (std::vector<std::string>{"GERMAN=1", "NDEBUG", "COMMON", "FROM_PROPS"}));
 }
 
+// A wildcard in the file name takes every file it matches, in any letter
+// case; one in a folder name is not read, and says so.
+TEST_F(VisualStudioProjectTest, WildcardsInAnIncludeTakeTheFilesTheyMatch)
+{
+    morvane::test::WriteWholeFile(folder_.Path() / "proj" / "lang" / "Fr.RC", "");
+    morvane::test::WriteWholeFile(folder_.Path() / "proj" / "lang" / "notes.txt", "");
+    morvane::test::WriteWholeFile(folder_.Path() / "proj" / "globs.vcxproj",
+                                  "<Project><ItemGroup><ResourceCompile Include=\"lang\\*.rc;a?p.rc;none*.rc\" />"
+                                  "<ResourceCompile Include=\"*\\app.rc\" /></ItemGroup></Project>");
+    DiskSourceFiles files;
+    const std::optional<VisualStudioProject> project =
+        ReadVisualStudioProject(root_ + "/proj/globs.vcxproj", "", files);
+    ASSERT_TRUE(project.has_value());
+    std::vector<std::string> paths;
+    for (const ProjectResourceScript& script : project->scripts) {
+        paths.push_back(script.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{root_ + "/proj/lang/Fr.RC", root_ + "/proj/lang/de.rc",
+                                               root_ + "/proj/app.rc"}));
+    EXPECT_EQ(project->problems, (std::vector<std::string>{"no configuration is listed; Debug|Win32 is used",
+                                                           "ResourceCompile *\\app.rc: wildcards in folder names "
+                                                           "are not read"}));
+}
+
+// Configurations listed only in a .props file the project imports.
+TEST_F(VisualStudioProjectTest, ConfigurationsOfAnImportedPropsFile)
+{
+    morvane::test::WriteWholeFile(folder_.Path() / "build" / "configs.props",
+                                  "<Project><ItemGroup><ProjectConfiguration Include=\"Debug|x64\" />"
+                                  "<ProjectConfiguration Include=\"Release|x64\" /></ItemGroup></Project>");
+    morvane::test::WriteWholeFile(folder_.Path() / "proj" / "shared.vcxproj",
+                                  "<Project><Import Project=\"..\\build\\configs.props\" />"
+                                  "<ItemGroup><ResourceCompile Include=\"app.rc\" Condition=\"'$(Configuration)'=="
+                                  "'Release'\" /></ItemGroup></Project>");
+    DiskSourceFiles files;
+    const std::optional<VisualStudioProject> project =
+        ReadVisualStudioProject(root_ + "/proj/shared.vcxproj", "Release", files);
+    ASSERT_TRUE(project.has_value());
+    EXPECT_EQ(project->configurations, (std::vector<std::string>{"Debug|x64", "Release|x64"}));
+    EXPECT_EQ(project->configuration, "Release|x64");
+    EXPECT_TRUE(project->problems.empty()) << project->problems.front();
+    EXPECT_EQ(project->scripts.size(), 1u);
+}
+
 TEST_F(VisualStudioProjectTest, WhatCannotBeReadIsSaid)
 {
     DiskSourceFiles files;

@@ -4,8 +4,8 @@
 // the keys given as --key=SEQUENCE trigger, what the status bar says while
 // a menu item given as --hover=ACTION is current, the menus --menu=NAME
 // creates, the menu bar of the dialog --dialog=NAME opens and what the keys
-// given as --dialog-key=SEQUENCE trigger in it; --grab=FILE
-// saves a picture of the window. The test compares the printout with the
+// given as --dialog-key=SEQUENCE trigger in it and, with --cuts, the texts
+// its laid-out controls cut; --grab=FILE saves a picture of the window. The test compares the printout with the
 // expected one.
 #include <QAbstractButton>
 #include <QAction>
@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "../wide_font/text_room.h"
 #include "application_actions.h"
 
 int generatedMain(int argc, char* argv[]);
@@ -123,6 +124,23 @@ void describeControls(const QWidget* dialog)
             }
             out() << "  combo box: " << items.join(QStringLiteral(", ")) << "\n";
         }
+    }
+}
+
+// Each label or button of the shown dialog whose text is wider than its room, as the wide-font check measures.
+void describeCuts(QWidget* dialog)
+{
+    int cut = 0;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        const QString text = MeasuredText(w, dialog);
+        const int needs = w->fontMetrics().horizontalAdvance(text);
+        if (!text.isEmpty() && needs > TextRoom(w)) {
+            out() << "  cut: " << w->objectName() << " \"" << text << "\"\n";
+            ++cut;
+        }
+    }
+    if (cut == 0) {
+        out() << "  no text cut\n";
     }
 }
 
@@ -268,6 +286,9 @@ int probe()
             describeMenu(bar->actions(), 1);
         }
         describeControls(dialog);
+        if (QCoreApplication::arguments().contains(QStringLiteral("--cuts"))) {
+            describeCuts(dialog);
+        }
         dialog->activateWindow();
         if (!argumentsNamed(QStringLiteral("dialog-key")).isEmpty() &&
             !QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {

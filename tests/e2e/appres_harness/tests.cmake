@@ -5,6 +5,7 @@
 set(MORVANE_APPRES_CASES
   "fixture|${CMAKE_SOURCE_DIR}/tests/conversion/appres/fixture/fixture.rc"
   "keys|${CMAKE_CURRENT_SOURCE_DIR}/appres_keys/keys.rc"
+  "languages|${CMAKE_CURRENT_SOURCE_DIR}/appres_languages/languages.rc"
   "wordpad|${MORVANE_TEST_SCRIPTS_DIR}/microsoft__VCSamples__VC2010Samples_MFC_ole_wordpad_wordpad.rc")
 foreach(case ${MORVANE_APPRES_CASES})
   string(REPLACE "|" ";" fields "${case}")

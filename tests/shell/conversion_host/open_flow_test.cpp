@@ -180,9 +180,10 @@ TEST_F(OpenFlowTest, DialogsOfferTheirTitlesFilterAndPrompt)
 {
     const std::unique_ptr<QFileDialog> input = MakeInputScriptDialog(nullptr, PathText(script));
     EXPECT_EQ(input->windowTitle(), QStringLiteral("Open INPUT Resource file"));
-    EXPECT_EQ(input->nameFilters(),
-              (QStringList{QStringLiteral("Visual Studio Resource file (RC) (*.RC *.rc *.RC2 *.rc2 *.DLG *.dlg)"),
-                           QStringLiteral("All files (*)")}));
+    EXPECT_EQ(
+        input->nameFilters(),
+        (QStringList{QStringLiteral("Visual Studio Resource file (RC) (*.RC *.rc *.RC2 *.rc2 *.DLG *.dlg)"),
+                     QStringLiteral("Visual Studio projects (*.vcxproj *.VCXPROJ)"), QStringLiteral("All files (*)")}));
     const auto* types = input->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(types, nullptr);
     EXPECT_EQ(types->currentText(), QStringLiteral("Visual Studio Resource file (RC)"));

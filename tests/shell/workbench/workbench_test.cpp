@@ -46,6 +46,8 @@
 namespace morvane::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 // Chinese texts, numbered dialogs and headers that are not there: the
 // faithful conversion reports the missing ones by file and line.
 constexpr char kScriptName[] = "larryli__PuTTY__windows_puttygen.rc";
@@ -108,8 +110,8 @@ protected:
                     return qobject_cast<QFileDialog*>(modal) != nullptr &&
                            qobject_cast<COutputFolderDialog*>(modal) == nullptr;
                 },
-                [](QWidget* modal) {
-                    NameField(modal)->setText(CorpusScript());
+                [this](QWidget* modal) {
+                    NameField(modal)->setText(input);
                     PressAccept(modal);
                 });
         }
@@ -135,6 +137,7 @@ protected:
     }
 
     ScratchFolder output;
+    QString input = CorpusScript();
     QString summary;
 };
 
@@ -300,6 +303,44 @@ TEST_P(WorkbenchModeTest, FileOpenShowsTheConvertedProjectInThePanesAndThePrevie
     EXPECT_EQ(buildList().item(buildList().count() - 2)->text(), "Done");
 }
 
+// A project file is read as the command line reads it, whichever conversion
+// is chosen: its scripts with its include folder, named as it names itself.
+TEST_P(WorkbenchModeTest, FileOpenTakesAVisualStudioProject)
+{
+    ScratchFolder tree;
+    fs::create_directories(tree.Path() / "proj");
+    fs::create_directories(tree.Path() / "inc");
+    WriteWholeFile(tree.Path() / "inc" / "ids.h", "#define IDC_NAME 1001\n");
+    WriteWholeFile(tree.Path() / "proj" / "app.rc",
+                   "#include \"ids.h\"\nIDD_ASK DIALOG 0, 0, 120, 40\nCAPTION \"Ask\"\nBEGIN\n"
+                   "    EDITTEXT IDC_NAME, 7, 7, 100, 12\nEND\n");
+    WriteWholeFile(tree.Path() / "proj" / "app.vcxproj",
+                   "<Project>\n  <PropertyGroup><ProjectName>Demo App</ProjectName></PropertyGroup>\n"
+                   "  <ItemDefinitionGroup><ResourceCompile><AdditionalIncludeDirectories>..\\inc"
+                   "</AdditionalIncludeDirectories></ResourceCompile></ItemDefinitionGroup>\n"
+                   "  <ItemGroup><ResourceCompile Include=\"app.rc\" /><ResourceCompile Include=\"made_by_build.rc\" />"
+                   "</ItemGroup>\n</Project>\n");
+    input = QString::fromStdString((tree.Path() / "proj" / "app.vcxproj").string());
+    const bool faithful = GetParam();
+    if (faithful)
+        Issue(ids::kFileFaithfulConversion);
+    Convert();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(summary, QStringLiteral("Done\n1 dialogs converted"));
+    const ConvertedProject& project = bench().project();
+    EXPECT_TRUE(project.report.present);
+    EXPECT_TRUE(project.files.contains(QStringLiteral("Demo_App.pro"))) << project.files.join(' ').toStdString();
+    EXPECT_NE(ReadWholeFile(output.Path() / "IDD_ASK.ui").find("name=\"IDC_NAME\""), std::string::npos);
+    QStringList lines;
+    for (int i = 0; i < buildList().count(); ++i)
+        lines.append(buildList().item(i)->text());
+    const QString all = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("made_by_build.rc' cannot be read; it is left out"))) << all.toStdString();
+    EXPECT_EQ(all.contains(QStringLiteral("a project file is converted by the faithful conversion")), !faithful)
+        << all.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, WorkbenchModeTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& mode) {
                              return std::string(mode.param ? "Faithful" : "Default");
@@ -371,7 +412,14 @@ TEST_F(WorkbenchTest, DroppingAScriptStartsFileOpenWithThatScript)
     EXPECT_EQ(settings::OpenSettings()->value(settings::Key(settings::kConversion, settings::kResource)).toString(),
               CorpusScript());
 
-    // Anything but a resource script is refused.
+    // A project file is taken too; anything else is refused.
+    QMimeData project;
+    project.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/app.VCXPROJ"))});
+    QDragEnterEvent taken(QPoint(10, 10), Qt::CopyAction, &project, Qt::LeftButton, Qt::NoModifier);
+    taken.setAccepted(false);
+    QCoreApplication::sendEvent(&frame(), &taken);
+    EXPECT_TRUE(taken.isAccepted());
+
     QMimeData text;
     text.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt"))});
     QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);

@@ -14,13 +14,13 @@
 
 namespace {
 
-// Tool bar strips paint the button face light grey, which Windows shows
-// in the face colour: here it becomes transparent.
-QPixmap toolbarStrip(const QString& path)
+// A strip paints what the buttons leave bare in one colour (MFC's light
+// grey button face, or an image list's mask colour): it becomes transparent.
+QPixmap toolbarStrip(const QString& path, const QColor& transparent)
 {
     QPixmap strip(path);
     if (!strip.isNull())
-        strip.setMask(strip.createMaskFromColor(QColor(192, 192, 192)));
+        strip.setMask(strip.createMaskFromColor(transparent));
     return strip;
 }
 
@@ -84,7 +84,7 @@ bool fillNamedMenu(const ApplicationActions& actions, Target* target, const QStr
 ApplicationActions::ApplicationActions(QObject* parent)
     : QObject(parent)
 {
-    const QPixmap strip0 = toolbarStrip(QStringLiteral(":/res_toolbar.bmp"));
+    const QPixmap strip0 = toolbarStrip(QStringLiteral(":/res_toolbar.bmp"), QColor(192, 192, 192));
 
     actionFileNew = new QAction(tr("&New"), this);
     actionFileNew->setObjectName(QStringLiteral("actionFileNew"));

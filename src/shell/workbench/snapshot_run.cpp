@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -35,7 +36,7 @@ QString PrefixFolder()
 
 QByteArray ProgramSource()
 {
-    QFile source(QLatin1String(kProgramSource));
+    QFile source(QString::fromLatin1(kProgramSource));
     return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
 }
 

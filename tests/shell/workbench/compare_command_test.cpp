@@ -1,23 +1,32 @@
 // View > Compare with Windows in the workbench: a checkable command of the
-// View menu; where Wine is missing it says how to get it and stays off.
+// View menu; where Wine is missing it says how to get it and stays off;
+// where Wine is there, the selected dialog is compared and the comparison
+// follows the selection.
 #include <gtest/gtest.h>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
 
+#include "doc/morvane_doc.h"
 #include "res/command_ids.h"
 #include "res/menu_resources.h"
 #include "res/string_table.h"
 #include "support/app_fixture.h"
-#include "support/modal_script.h"
+#include "support/test_support.h"
 #include "workbench/compare_view.h"
+#include "workbench/windows_snapshot.h"
 #include "workbench/workbench.h"
 
 namespace morvane::test {
 namespace {
 
-// Takes the programs away: nothing is found on an empty PATH, and no display
-// is there to use without Xvfb.
+constexpr char kScriptName[] = "larryli__PuTTY__windows_puttygen.rc";
+// A new Wine prefix takes a minute or so; later comparisons take seconds.
+constexpr int kWineMs = 300000;
+
+// Takes the programs away: nothing is found on an empty PATH, and there is no
+// display to use without Xvfb.
 class NoPrograms {
 public:
     NoPrograms() : m_path(qgetenv("PATH")), m_display(qgetenv("DISPLAY"))
@@ -43,7 +52,23 @@ protected:
     {
         AppTest::SetUp();
         ASSERT_TRUE(Start());
+        ConversionDialogs dialogs;
+        dialogs.chooseInputScript = [](QWidget*, const QString&) {
+            return std::optional<QString>(QString::fromUtf8(MORVANE_TEST_SCRIPTS_DIR) + QLatin1Char('/') +
+                                          QLatin1String(kScriptName));
+        };
+        dialogs.chooseOutputFolder = [this](QWidget*, const QString&) {
+            return std::optional<QString>(QString::fromStdString(output.Path().string()));
+        };
+        dialogs.showMessage = [this](QWidget*, const QString& text, MessageKind) { messages.append(text); };
+        app->Document()->SetConversionDialogs(dialogs);
     }
+
+    CWorkbench& bench() { return *app->Workbench(); }
+    QAction* command() { return app->MainFrame()->CommandAction(ids::kViewCompareWithWindows); }
+
+    ScratchFolder output;
+    QStringList messages;
 };
 
 TEST_F(CompareCommandTest, IsACheckableCommandOfTheViewMenu)
@@ -57,32 +82,73 @@ TEST_F(CompareCommandTest, IsACheckableCommandOfTheViewMenu)
     }
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "&Compare with Windows");
-    QAction* command = app->MainFrame()->CommandAction(ids::kViewCompareWithWindows);
-    EXPECT_TRUE(command->isCheckable());
-    EXPECT_FALSE(command->isChecked());
-    EXPECT_EQ(command->statusTip(), CommandPrompt(ids::kViewCompareWithWindows));
-    EXPECT_FALSE(command->statusTip().isEmpty());
+    EXPECT_TRUE(command()->isCheckable());
+    EXPECT_FALSE(command()->isChecked());
+    EXPECT_EQ(command()->statusTip(), CommandPrompt(ids::kViewCompareWithWindows));
+    EXPECT_FALSE(command()->statusTip().isEmpty());
 }
 
 TEST_F(CompareCommandTest, WithoutWineItSaysHowToGetItAndStaysOff)
 {
-    QString said;
     {
         NoPrograms none;
-        ModalScript steps;
-        steps.Then<QMessageBox>(QStringLiteral("how to get Wine"), [&said](QMessageBox* box) {
-            said = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
         Issue(ids::kViewCompareWithWindows);
-        EXPECT_TRUE(steps.Finished()) << steps.Problems().join(QLatin1Char('\n')).toStdString();
     }
-    EXPECT_TRUE(said.contains("needs Wine")) << said.toStdString();
-    EXPECT_TRUE(said.contains("wine, wrc, winegcc, Xvfb")) << said.toStdString();
-    EXPECT_TRUE(said.contains("sudo apt-get install wine64 wine64-tools")) << said.toStdString();
-    EXPECT_FALSE(app->Workbench()->isComparing());
-    EXPECT_FALSE(app->MainFrame()->CommandAction(ids::kViewCompareWithWindows)->isChecked());
-    EXPECT_FALSE(app->Workbench()->comparison().isVisible());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("needs Wine")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("wine, wrc, winegcc, Xvfb")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("sudo apt-get install wine64 wine64-tools")) << messages[0].toStdString();
+    EXPECT_FALSE(bench().isComparing());
+    EXPECT_FALSE(command()->isChecked());
+    EXPECT_FALSE(bench().comparison().isVisible());
+}
+
+TEST_F(CompareCommandTest, ComparesTheSelectedDialogAndFollowsTheSelection)
+{
+    const QStringList missing = MissingWineTools();
+    if (!missing.isEmpty())
+        GTEST_SKIP() << "Wine is not installed: " << HowToGetWine(missing).toStdString();
+    Issue(ids::kFileFaithfulConversion);
+    QSignalSpy converted(&bench(), &CWorkbench::conversionFinished);
+    Issue(ids::kFileOpen);
+    ASSERT_TRUE(converted.wait(60000));
+    ASSERT_FALSE(bench().selectedForm().isEmpty());
+
+    CCompareView& view = bench().comparison();
+    QSignalSpy compared(&view, &CCompareView::compared);
+    Issue(ids::kViewCompareWithWindows);
+    EXPECT_TRUE(command()->isChecked());
+    EXPECT_TRUE(view.isVisible());
+    ASSERT_TRUE(compared.wait(kWineMs)) << view.status().toStdString();
+    const ReportDialog* dialog = bench().project().FindReportDialog(bench().selectedForm());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(view.snapshot().error.isEmpty()) << view.snapshot().error.toStdString();
+    EXPECT_EQ(view.snapshot().controls.size(), dialog->controls.size());
+    EXPECT_FALSE(view.snapshot().picture.isNull());
+
+    // Another dialog selected, the one with the most controls, is compared in its turn.
+    const ReportDialog* other = nullptr;
+    for (const ReportDialog& candidate : bench().project().report.dialogs) {
+        if (candidate.form != bench().selectedForm() &&
+            (other == nullptr || candidate.controls.size() > other->controls.size()))
+            other = &candidate;
+    }
+    ASSERT_NE(other, nullptr);
+    bench().select(other->form, QString());
+    EXPECT_TRUE(view.isRunning());
+    ASSERT_TRUE(compared.wait(kWineMs)) << view.status().toStdString();
+    ASSERT_TRUE(view.snapshot().error.isEmpty()) << view.snapshot().error.toStdString();
+    EXPECT_EQ(view.snapshot().controls.size(), other->controls.size());
+    EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();  // the run's summary
+    // MORVANE_SCREENSHOT=FILE.png keeps the window as it now is, for the README.
+    if (!qEnvironmentVariableIsEmpty("MORVANE_SCREENSHOT")) {
+        QTest::qWait(500);
+        EXPECT_TRUE(app->MainFrame()->grab().save(qEnvironmentVariable("MORVANE_SCREENSHOT")));
+    }
+
+    Issue(ids::kViewCompareWithWindows);
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_FALSE(view.isRunning());
 }
 
 }  // namespace

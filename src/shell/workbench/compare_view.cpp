@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollArea>
-#include <QSplitter>
+#include <QSet>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -134,16 +134,12 @@ CCompareView::CCompareView(CDialogPreview& preview, QWidget* parent) : QWidget(p
     scroll->setFrameShape(QFrame::NoFrame);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("compareDifferences"));
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(scroll);
-    split->addWidget(m_list);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_title);
     layout->addWidget(m_status);
-    layout->addWidget(split, 1);
+    layout->addWidget(scroll, 3);
+    layout->addWidget(m_list, 1);
 
     connect(m_run, &CSnapshotRun::progress, this,
             [this](const QString& step) { showStatus(step + QStringLiteral("...")); });
@@ -219,7 +215,8 @@ void CCompareView::onSnapshot(const WindowsSnapshot& snapshot)
         emit compared();
         return;
     }
-    m_differences = DifferingControls(snapshot, formControls());
+    const QSize formSize = m_preview.form() != nullptr ? m_preview.form()->size() : QSize();
+    m_differences = DifferingControls(snapshot, formControls(), formSize);
     QList<QRect> outlines;
     for (const ControlDifference& difference : m_differences) {
         outlines.append(difference.windowsRect);
@@ -257,11 +254,16 @@ QList<FormControl> CCompareView::formControls() const
 {
     QList<FormControl> controls;
     const QWidget* form = m_preview.form();
+    QSet<QString> seen;
     for (const QString& name : widgetNames()) {
         FormControl control;
         const QList<QWidget*> widgets =
             form == nullptr || name.isEmpty() ? QList<QWidget*>() : form->findChildren<QWidget*>(name);
-        if (widgets.size() > 1) {
+        // Several controls made into one widget (an up-down and its edit in
+        // a spin box): the first is compared with it.
+        const bool shared = !name.isEmpty() && seen.contains(name);
+        seen.insert(name);
+        if (widgets.size() > 1 || shared) {
             control.unknown = true;
         } else if (widgets.size() == 1) {
             control.name = name;

@@ -37,9 +37,23 @@ void AddOffset(QStringList& parts, int by, const char* more, const char* less)
         parts.append(Tr(by > 0 ? more : less).arg(qAbs(by)));
 }
 
+int Scaled(int value, int to, int from)
+{
+    return from > 0 && to > 0 ? qRound(double(value) * to / from) : value;
+}
+
+QRect ScaledRect(const QRect& rect, const QSize& to, const QSize& from)
+{
+    const int left = Scaled(rect.left(), to.width(), from.width());
+    const int top = Scaled(rect.top(), to.height(), from.height());
+    return {QPoint(left, top), QPoint(Scaled(rect.left() + rect.width(), to.width(), from.width()) - 1,
+                                      Scaled(rect.top() + rect.height(), to.height(), from.height()) - 1)};
+}
+
 }  // namespace
 
-QList<ControlDifference> DifferingControls(const WindowsSnapshot& windows, const QList<FormControl>& form)
+QList<ControlDifference> DifferingControls(const WindowsSnapshot& windows, const QList<FormControl>& form,
+                                           const QSize& formSize)
 {
     QList<ControlDifference> differences;
     for (qsizetype i = 0; i < windows.controls.size(); ++i) {
@@ -49,6 +63,7 @@ QList<ControlDifference> DifferingControls(const WindowsSnapshot& windows, const
         ControlDifference difference;
         difference.control = static_cast<int>(i);
         difference.windowsRect = control.rect;
+        difference.scaledRect = ScaledRect(control.rect, formSize, windows.client);
         difference.windowsText = control.text;
         if (i >= form.size() || form[i].name.isEmpty()) {
             difference.placeDiffers = true;
@@ -59,7 +74,7 @@ QList<ControlDifference> DifferingControls(const WindowsSnapshot& windows, const
         difference.widget = widget.name;
         difference.formRect = widget.rect;
         difference.formText = widget.text;
-        difference.placeDiffers = !SamePlace(control.rect, widget.rect);
+        difference.placeDiffers = !SamePlace(difference.scaledRect, widget.rect);
         difference.textDiffers = widget.hasText && Lines(control.text) != Lines(widget.text);
         if (difference.placeDiffers || difference.textDiffers)
             differences.append(difference);
@@ -75,7 +90,7 @@ QString DescribeDifference(const ControlDifference& difference, const WindowsCon
         return Tr("%1: no widget for it").arg(who);
     QStringList parts;
     if (difference.placeDiffers) {
-        const QRect& w = difference.windowsRect;
+        const QRect& w = difference.scaledRect;
         const QRect& q = difference.formRect;
         AddOffset(parts, q.left() - w.left(), "%1 px right", "%1 px left");
         AddOffset(parts, q.top() - w.top(), "%1 px lower", "%1 px higher");

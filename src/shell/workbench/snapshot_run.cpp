@@ -7,6 +7,17 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+// The program's source lives in the shell library's resources; the library is
+// static, so they are registered before the first use.
+static void RegisterSnapshotSource()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(dialog_snapshot);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace morvane {
 namespace {
 
@@ -36,6 +47,7 @@ QString PrefixFolder()
 
 QByteArray ProgramSource()
 {
+    RegisterSnapshotSource();
     QFile source(QString::fromLatin1(kProgramSource));
     return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
 }
@@ -175,8 +187,9 @@ void CSnapshotRun::buildProgram()
         return;
     }
     const QString source = m_work->filePath(QStringLiteral("dialog_snapshot.c"));
+    const QByteArray text = ProgramSource();
     QFile file(source);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ProgramSource()) < 0 || !file.flush()) {
+    if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.flush()) {
         fail(tr("The snapshot program's source cannot be written to %1.").arg(QDir::toNativeSeparators(source)));
         return;
     }

@@ -21,7 +21,7 @@
 namespace morvane::test {
 namespace {
 
-constexpr char kScriptName[] = "larryli__PuTTY__windows_puttygen.rc";
+constexpr char kScriptName[] = "microsoft__VCSamples__VC2010Samples_MFC_ole_wordpad_wordpad.rc";
 // A new Wine prefix takes a minute or so; later comparisons take seconds.
 constexpr int kWineMs = 300000;
 
@@ -142,6 +142,7 @@ TEST_F(CompareCommandTest, ComparesTheSelectedDialogAndFollowsTheSelection)
     EXPECT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();  // the run's summary
     // MORVANE_SCREENSHOT=FILE.png keeps the window as it now is, for the README.
     if (!qEnvironmentVariableIsEmpty("MORVANE_SCREENSHOT")) {
+        app->MainFrame()->resize(1280, 800);
         QTest::qWait(500);
         EXPECT_TRUE(app->MainFrame()->grab().save(qEnvironmentVariable("MORVANE_SCREENSHOT")));
     }

@@ -49,7 +49,7 @@ TEST(ControlDifferencesTest, PlaceBeyondAPixelTextAndMissingWidgets)
         FormControl(),
         unknown,
     };
-    const QList<ControlDifference> differences = DifferingControls(Snapshot(windows), form);
+    const QList<ControlDifference> differences = DifferingControls(Snapshot(windows), form, QSize(200, 100));
     ASSERT_EQ(differences.size(), 3);
 
     EXPECT_EQ(differences[0].control, 1);
@@ -71,9 +71,24 @@ TEST(ControlDifferencesTest, PlaceBeyondAPixelTextAndMissingWidgets)
 TEST(ControlDifferencesTest, ControlsBeyondTheFormsListDiffer)
 {
     const QList<ControlDifference> differences =
-        DifferingControls(Snapshot({{1, "Button", QRect(0, 0, 10, 10), "a"}}), {});
+        DifferingControls(Snapshot({{1, "Button", QRect(0, 0, 10, 10), "a"}}), {}, QSize(200, 100));
     ASSERT_EQ(differences.size(), 1);
     EXPECT_TRUE(differences[0].placeDiffers);
+}
+
+// Windows' rectangles are brought to the form's scale first: a dialog whose
+// font gives it other base units is not off everywhere.
+TEST(ControlDifferencesTest, WindowsRectanglesAreScaledToTheForm)
+{
+    const WindowsSnapshot windows =
+        Snapshot({{1, "Button", QRect(10, 10, 50, 14), "a"}, {2, "Button", QRect(10, 30, 50, 14), "b"}});
+    const QList<ControlDifference> differences = DifferingControls(
+        windows, {Widget("a", QRect(20, 20, 100, 28), "a"), Widget("b", QRect(20, 60, 50, 14), "b")}, QSize(400, 200));
+    ASSERT_EQ(differences.size(), 1);
+    EXPECT_EQ(differences[0].control, 1);
+    EXPECT_EQ(differences[0].windowsRect, QRect(10, 30, 50, 14));
+    EXPECT_EQ(differences[0].scaledRect, QRect(20, 60, 100, 28));
+    EXPECT_EQ(DescribeDifference(differences[0], windows.controls[1]), "b: 50 px narrower, 14 px shorter");
 }
 
 }  // namespace

@@ -284,6 +284,7 @@ void CWorkbench::showProject()
     m_selectedForm.clear();
     m_preview->clear();
     m_preview->show();
+    m_compare->clear();
     // The first class the Class View lists.
     const QTreeWidgetItem* classes = m_frame.ClassView()->Tree().topLevelItem(0);
     if (classes != nullptr && classes->childCount() > 0)

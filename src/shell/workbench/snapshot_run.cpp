@@ -172,7 +172,16 @@ void CSnapshotRun::makePrefix()
     }
     QDir().mkpath(PrefixFolder());
     runTool(tr("Preparing Wine for its first use (a minute at most)"), QStringLiteral("wine"),
-            {QStringLiteral("wineboot"), QStringLiteral("-i")}, kPrefixSeconds, [this](const QByteArray&) {
+            {QStringLiteral("wineboot"), QStringLiteral("-i")}, kPrefixSeconds,
+            [this](const QByteArray&) { waitForPrefix(); });
+}
+
+void CSnapshotRun::waitForPrefix()
+{
+    // The registry reaches the disk when Wine's server ends, a few seconds
+    // after its last program.
+    runTool(tr("Preparing Wine for its first use (a minute at most)"), QStringLiteral("wineserver"),
+            {QStringLiteral("-w")}, kPrefixSeconds, [this](const QByteArray&) {
                 if (QFile::exists(QDir(PrefixFolder()).filePath(QStringLiteral("system.reg"))))
                     buildProgram();
                 else

@@ -41,6 +41,7 @@ private:
 
     void startDisplay();
     void makePrefix();
+    void waitForPrefix();
     void buildProgram();
     void compileScript();
     void showDialog();

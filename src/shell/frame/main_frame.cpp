@@ -61,6 +61,7 @@ constexpr int kBasicCommands[] = {
     ids::kEditUndo,
     ids::kAppAbout,
     ids::kViewStatusBar,
+    ids::kViewCompareWithWindows,  // ours, as Faithful Conversion
     ids::kViewToolBars,
     ids::kLookOffice2003,
     ids::kLookVS2005,

@@ -96,7 +96,8 @@ inline constexpr int kPrevPane = 57681;
 // View menu.
 inline constexpr int kViewToolBars = 59392;  // placeholder replaced by the pane list
 inline constexpr int kViewStatusBar = 59393;
-inline constexpr int kToolBarCustomize = 126;  // opens the customisation dialog
+inline constexpr int kViewCompareWithWindows = 32772;  // the selected dialog as Windows draws it
+inline constexpr int kToolBarCustomize = 126;          // opens the customisation dialog
 
 // Help menu.
 inline constexpr int kAppAbout = 57664;

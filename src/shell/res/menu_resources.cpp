@@ -65,6 +65,8 @@ constexpr MenuItem kViewMenu[] = {
     Sub("&Toolbars and Docking Windows", kToolBarsMenu, kPaneListMenuName),
     Cmd("&Status Bar", ids::kViewStatusBar),
     Sub("&Application Look", kLookMenu, kLookMenuName),
+    kSeparator,
+    Cmd("&Compare with Windows", ids::kViewCompareWithWindows),
 };
 
 constexpr MenuItem kHelpMenu[] = {

@@ -33,6 +33,8 @@ constexpr StringEntry kStrings[] = {
     {ids::kStrEdit, "Edit"},
     {ids::kFileFaithfulConversion,
      "Switch File > Open between the default and the faithful conversion\nFaithful Conversion"},
+    {ids::kViewCompareWithWindows,
+     "Show the selected dialog as Windows draws it beside the preview, what differs outlined\nCompare with Windows"},
     {ids::kStrApplicationName, "Morvane"},
     {ids::kStrIdleMessage, "Ready"},
     {ids::kFileNew, "Create a new document\nNew"},

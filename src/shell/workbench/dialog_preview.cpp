@@ -209,10 +209,7 @@ void CDialogPreview::selectWidget(const QString& name)
         return;
     }
     m_selected = name;
-    // A widget drawn in parts is outlined whole, as the form gives it.
-    const QSize size =
-        target->property(kWholeRect).isValid() ? target->property(kWholeRect).toRect().size() : target->size();
-    const QRect rect(target->mapTo(m_form, QPoint(0, 0)), size);
+    const QRect rect = widgetRect(name);
     m_outline->setGeometry(rect.adjusted(-kOutlineWidth, -kOutlineWidth, kOutlineWidth, kOutlineWidth));
     m_outline->show();
     m_outline->raise();
@@ -256,6 +253,17 @@ QRect CDialogPreview::outlineRect() const
     if (m_outline == nullptr || m_outline->isHidden())
         return {};
     return m_outline->geometry().adjusted(kOutlineWidth, kOutlineWidth, -kOutlineWidth, -kOutlineWidth);
+}
+
+QRect CDialogPreview::widgetRect(const QString& name) const
+{
+    const QWidget* target = m_form == nullptr || name.isEmpty() ? nullptr : m_form->findChild<QWidget*>(name);
+    if (target == nullptr)
+        return {};
+    // A widget drawn in parts counts whole, as the form gives it.
+    const QSize size =
+        target->property(kWholeRect).isValid() ? target->property(kWholeRect).toRect().size() : target->size();
+    return {target->mapTo(m_form, QPoint(0, 0)), size};
 }
 
 bool CDialogPreview::eventFilter(QObject* watched, QEvent* event)

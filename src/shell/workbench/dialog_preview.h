@@ -28,6 +28,9 @@ public:
     QString selectedWidget() const { return m_selected; }
     // The outline's rectangle in the form's coordinates; empty without one.
     QRect outlineRect() const;
+    // The rectangle the form gives its widget `name`, in the form's
+    // coordinates, whole even when drawn in parts; empty when there is none.
+    QRect widgetRect(const QString& name) const;
 
 signals:
     void widgetClicked(const QString& name);

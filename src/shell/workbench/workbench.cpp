@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QMimeData>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -28,6 +29,7 @@
 #include "res/command_ids.h"
 #include "res/settings_keys.h"
 #include "res/string_table.h"
+#include "workbench/compare_view.h"
 #include "workbench/conversion_progress.h"
 #include "workbench/conversion_run.h"
 #include "workbench/dialog_preview.h"
@@ -35,6 +37,7 @@
 #include "workbench/project_step.h"
 #include "workbench/project_trees.h"
 #include "workbench/run_messages.h"
+#include "workbench/windows_snapshot.h"
 
 namespace morvane {
 namespace {
@@ -90,13 +93,21 @@ bool IsResourceScript(const QString& path)
 CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
     : m_frame(frame), m_doc(doc), m_settings(settings)
 {
-    // The preview fills the view once there is something to show.
+    // The preview fills the view once there is something to show; Windows'
+    // picture of the dialog, when asked for, stands beside it.
     auto* layout = new QVBoxLayout(m_frame.View());
     layout->setContentsMargins(0, 0, 0, 0);
-    m_preview = new CDialogPreview(m_frame.View());
-    layout->addWidget(m_preview);
+    auto* split = new QSplitter(Qt::Horizontal, m_frame.View());
+    layout->addWidget(split);
+    m_preview = new CDialogPreview(split);
+    split->addWidget(m_preview);
     m_preview->hide();
     connect(m_preview, &CDialogPreview::widgetClicked, this,
+            [this](const QString& name) { select(m_selectedForm, name); });
+    m_compare = new CCompareView(*m_preview, split);
+    split->addWidget(m_compare);
+    m_compare->hide();
+    connect(m_compare, &CCompareView::widgetChosen, this,
             [this](const QString& name) { select(m_selectedForm, name); });
 
     m_progress = new CConversionProgress(*m_frame.statusBar());
@@ -117,6 +128,13 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
         [this](QAction& action) {
             action.setCheckable(true);
             action.setChecked(isFaithful());
+        });
+
+    m_frame.SetCommandHandler(
+        ids::kViewCompareWithWindows, [this] { setComparing(!m_comparing); },
+        [this](QAction& action) {
+            action.setCheckable(true);
+            action.setChecked(m_comparing);
         });
 
     CViewTree& classes = m_frame.ClassView()->Tree();
@@ -154,6 +172,30 @@ void CWorkbench::setFaithful(bool faithful)
 bool CWorkbench::isRunning() const
 {
     return m_run->isRunning();
+}
+
+void CWorkbench::setComparing(bool comparing)
+{
+    const QStringList missing = comparing ? MissingWineTools() : QStringList();
+    if (!missing.isEmpty()) {
+        m_doc.GetConversionDialogs().showMessage(m_doc.DialogParent(), HowToGetWine(missing), MessageKind::Problem);
+        comparing = false;
+    }
+    m_comparing = comparing;
+    m_frame.CommandAction(ids::kViewCompareWithWindows)->setChecked(m_comparing);
+    m_compare->setVisible(m_comparing);
+    if (m_comparing)
+        compareSelected();
+    else
+        m_compare->clear();
+}
+
+void CWorkbench::compareSelected()
+{
+    if (m_selectedForm.isEmpty())
+        m_compare->clear();
+    else
+        m_compare->compare(m_scriptPath, m_project, m_selectedForm);
 }
 
 void CWorkbench::onFileOpen()
@@ -252,6 +294,7 @@ void CWorkbench::showProject()
     m_selectedForm.clear();
     m_preview->clear();
     m_preview->show();
+    m_compare->clear();
     // The first class the Class View lists.
     const QTreeWidgetItem* classes = m_frame.ClassView()->Tree().topLevelItem(0);
     if (classes != nullptr && classes->childCount() > 0)
@@ -287,6 +330,8 @@ void CWorkbench::select(const QString& form, const QString& widget)
     if (form != m_selectedForm || m_preview->form() == nullptr) {
         m_preview->loadForm(QDir(m_project.folder).filePath(form));
         m_selectedForm = form;
+        if (m_comparing)
+            compareSelected();
     }
     m_preview->selectWidget(widget);
     CViewTree& tree = m_frame.ClassView()->Tree();

@@ -18,6 +18,7 @@ class QListWidgetItem;
 
 namespace morvane {
 
+class CCompareView;
 class CConversionProgress;
 class CConversionRun;
 class CDialogPreview;
@@ -45,12 +46,19 @@ public:
 
     const ConvertedProject& project() const { return m_project; }
     CDialogPreview& preview() const { return *m_preview; }
+    CCompareView& comparison() const { return *m_compare; }
     CConversionProgress& progress() const { return *m_progress; }
     QString selectedForm() const { return m_selectedForm; }
 
     // Shows `form` (a form file name) in the preview and `widget` (empty for
     // the dialog itself) outlined, in the Class View and in the Properties.
     void select(const QString& form, const QString& widget);
+
+    // View > Compare with Windows: the selected dialog as Windows draws it,
+    // beside the preview, following the selection; without Wine a box says
+    // how to get it.
+    bool isComparing() const { return m_comparing; }
+    void setComparing(bool comparing);
 
 signals:
     // A run ended (converted, cancelled or failed) and the panes show it.
@@ -66,6 +74,7 @@ private:
     void endOfRunShown();
     void showProject();
     void fillBuild();
+    void compareSelected();
     void fillClasses();
     void onClassItem(QTreeWidgetItem* item);
     void onFileItem(QTreeWidgetItem* item);
@@ -76,6 +85,8 @@ private:
     QSettings& m_settings;
     CDialogPreview* m_preview = nullptr;
     CConversionProgress* m_progress = nullptr;
+    CCompareView* m_compare = nullptr;
+    bool m_comparing = false;
     CConversionRun* m_run = nullptr;
     bool m_runFaithful = false;
     ConvertedProject m_project;

@@ -94,6 +94,8 @@ const std::vector<MenuEntry> kMenuBar = {
     {"&View/&Application Look/Office 200&7", "B&lack Style", 216, true},
     {"&View/&Application Look/Office 200&7", "&Silver Style", 217, true},
     {"&View/&Application Look/Office 200&7", "&Aqua Style", 218, true},
+    {"&View", "-", 0, true},
+    {"&View", "&Compare with Windows", 32772, true},
     {"&Help", "&About Morvane...", 57664, true},
 };
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QSettings>
+#include <QStyle>
 
 #include "res/settings_keys.h"
 
@@ -37,6 +38,10 @@ void AppTest::Stop()
         return;
     app->ExitInstance();
     app.reset();
+    // The look's palette and style sheet are the application object's, which
+    // outlives the test: the next test starts without them.
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 void AppTest::Issue(int command)

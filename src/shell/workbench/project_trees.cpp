@@ -46,6 +46,11 @@ QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, int image
 
 QTreeWidgetItem* AddRoot(QTreeWidget& tree, const QString& text, int image, const QList<QIcon>& images)
 {
+    // A project's thousands of rows share one height. The view measures it
+    // only when it lays the rows out, so it is asked for before they are
+    // replaced: switched on over rows already laid out, it leaves them with
+    // no height at all.
+    tree.setUniformRowHeights(true);
     tree.clear();
     auto* root = new QTreeWidgetItem(&tree);
     SetViewTreeItem(*root, text, image, images, true);

@@ -110,8 +110,6 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
         });
 
     CViewTree& classes = m_frame.ClassView()->Tree();
-    classes.setUniformRowHeights(true);
-    m_frame.FileView()->Tree().setUniformRowHeights(true);
     connect(&classes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { onClassItem(item); });
     connect(&classes, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!m_project.folder.isEmpty() && item->data(0, kFormRole).isValid())

@@ -1,6 +1,7 @@
 // The faithful conversion as one step of File > Open: the request's script
 // converted into the output folder; diagnostics go to the sink as file:line
-// lines, the files not written to it as one message.
+// lines, the files not written to it as one message, and what it made of
+// the script (no dialog in it, or no script at all) in its result.
 #pragma once
 
 #include <string_view>

@@ -164,8 +164,7 @@ void CWorkbench::run(const QString& droppedScript)
     // One run at a time: the window stays live while a conversion runs.
     if (m_run->isRunning())
         return;
-    m_runFaithful = isFaithful();
-    m_run->start(m_runFaithful ? ConversionStep(FaithfulStep) : ConversionStep(DefaultStep), droppedScript,
+    m_run->start(isFaithful() ? ConversionStep(FaithfulStep) : ConversionStep(DefaultStep), droppedScript,
                  m_doc.DialogParent(), m_doc.GetConversionDialogs());
 }
 
@@ -177,8 +176,7 @@ void CWorkbench::onRunFinished(const RunReport& report)
         return;
     }
     const bool folderFailed = report.project.files.isEmpty() && report.failedFiles > 0;
-    const RunMessages words =
-        WordRunMessages(report, m_runFaithful, folderFailed ? FolderWriteProblem(report.folder) : QString());
+    const RunMessages words = WordRunMessages(report, folderFailed ? FolderWriteProblem(report.folder) : QString());
     if (report.outcome == ConversionOutcome::Converted) {
         m_project = report.project;
         m_scriptPath = report.script;

@@ -77,7 +77,6 @@ private:
     CDialogPreview* m_preview = nullptr;
     CConversionProgress* m_progress = nullptr;
     CConversionRun* m_run = nullptr;
-    bool m_runFaithful = false;
     ConvertedProject m_project;
     QString m_projectName;
     QString m_scriptPath;

@@ -20,6 +20,7 @@ namespace morvane {
 
 class CConversionProgress;
 class CConversionRun;
+class CCutTextMarks;
 class CDialogPreview;
 class CMainFrame;
 class CMorvaneDoc;
@@ -46,6 +47,7 @@ public:
     const ConvertedProject& project() const { return m_project; }
     CDialogPreview& preview() const { return *m_preview; }
     CConversionProgress& progress() const { return *m_progress; }
+    CCutTextMarks& cutTextMarks() const { return *m_cutMarks; }
     QString selectedForm() const { return m_selectedForm; }
 
     // Shows `form` (a form file name) in the preview and `widget` (empty for
@@ -64,6 +66,7 @@ private:
     void onRunFinished(const RunReport& report);
     void onReportRead(int run, const ConversionReportInfo& report);
     void endOfRunShown();
+    void resumeMarks();
     void showProject();
     void fillBuild();
     void fillClasses();
@@ -77,6 +80,7 @@ private:
     CDialogPreview* m_preview = nullptr;
     CConversionProgress* m_progress = nullptr;
     CConversionRun* m_run = nullptr;
+    CCutTextMarks* m_cutMarks = nullptr;
     ConvertedProject m_project;
     QString m_projectName;
     QString m_scriptPath;

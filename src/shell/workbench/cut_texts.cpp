@@ -18,6 +18,8 @@
 namespace morvane {
 namespace {
 
+constexpr QSize kFits{0, 0};
+
 QSize Lacking(QSize needed, QSize given)
 {
     return {qMax(0, needed.width() - given.width()), qMax(0, needed.height() - given.height())};
@@ -35,7 +37,7 @@ bool IsPlainText(const QLabel& label)
 QSize LabelShortfall(const QLabel& label)
 {
     if (label.text().trimmed().isEmpty() || !IsPlainText(label) || !label.pixmap().isNull())
-        return {};
+        return kFits;
     const QSize least = label.minimumSizeHint();
     const int height = label.wordWrap() ? label.heightForWidth(label.width()) : least.height();
     return Lacking({least.width(), height}, label.size());
@@ -47,7 +49,7 @@ QSize LabelShortfall(const QLabel& label)
 QSize ButtonShortfall(const QAbstractButton& button, QStyle::SubElement contents)
 {
     if (button.text().trimmed().isEmpty())
-        return {};
+        return kFits;
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
@@ -65,7 +67,7 @@ QSize ButtonShortfall(const QAbstractButton& button, QStyle::SubElement contents
 QSize GroupBoxShortfall(const QGroupBox& box)
 {
     if (box.title().trimmed().isEmpty())
-        return {};
+        return kFits;
     QStyleOptionGroupBox option;
     option.initFrom(&box);
     option.text = box.title();
@@ -112,14 +114,14 @@ QSize TextShortfall(const QWidget& widget)
         return GroupBoxShortfall(*box);
     // A command link draws a description under its title: a layout of its own.
     if (qobject_cast<const QCommandLinkButton*>(&widget) != nullptr)
-        return {};
+        return kFits;
     if (const auto* button = qobject_cast<const QPushButton*>(&widget))
         return ButtonShortfall(*button, QStyle::SE_PushButtonContents);
     if (const auto* check = qobject_cast<const QCheckBox*>(&widget))
         return ButtonShortfall(*check, QStyle::SE_CheckBoxContents);
     if (const auto* radio = qobject_cast<const QRadioButton*>(&widget))
         return ButtonShortfall(*radio, QStyle::SE_RadioButtonContents);
-    return {};
+    return kFits;
 }
 
 QList<QWidget*> CutTextWidgets(QWidget& form)

@@ -201,6 +201,9 @@ bool CDialogPreview::loadForm(const QString& path)
     holder->resize(form->width() + 2 * (kMargin + kFrameWidth),
                    form->height() + 2 * (kMargin + kFrameWidth) + kCaptionHeight);
     drawAsPlatformDialog(*form);
+    // Measured in the platform's style, before the palette below is set:
+    // measuring polishes the form, which would give the palette back.
+    outlineCutTexts(*form);
     // Polished first: the look's style sheet would otherwise give the form
     // the look's palette back when it is shown.
     form->ensurePolished();
@@ -212,7 +215,6 @@ bool CDialogPreview::loadForm(const QString& path)
     for (QWidget* child : form->findChildren<QWidget*>())
         child->installEventFilter(this);
     form->installEventFilter(this);
-    outlineCutTexts(*form);
     m_outline = new COutline(form, QStringLiteral("previewOutline"), QPen(kOutlineColour, kOutlineWidth));
     m_outline->hide();
     setWidget(holder);

@@ -234,7 +234,7 @@ void CDialogPreview::selectWidget(const QString& name)
         return;
     }
     m_selected = name;
-    m_outline->setGeometry(outlineGeometry(*target));
+    m_outline->setGeometry(outlineGeometry(*target, *m_form));
     m_outline->show();
     m_outline->raise();
     ensureWidgetVisible(target);
@@ -272,12 +272,12 @@ void CDialogPreview::drawAsPlatformDialog(QWidget& form)
     }
 }
 
-QRect CDialogPreview::outlineGeometry(QWidget& target) const
+QRect CDialogPreview::outlineGeometry(QWidget& target, QWidget& form) const
 {
     // A widget drawn in parts is outlined whole, as the form gives it.
     const QSize size =
         target.property(kWholeRect).isValid() ? target.property(kWholeRect).toRect().size() : target.size();
-    const QRect rect(target.mapTo(m_form, QPoint(0, 0)), size);
+    const QRect rect(target.mapTo(&form, QPoint(0, 0)), size);
     return rect.adjusted(-kOutlineWidth, -kOutlineWidth, kOutlineWidth, kOutlineWidth);
 }
 
@@ -286,7 +286,7 @@ void CDialogPreview::outlineCutTexts(QWidget& form)
     QPen pen(kCutOutlineColour, kOutlineWidth, Qt::DashLine);
     for (QWidget* widget : CutTextWidgets(form)) {
         auto* outline = new COutline(&form, QStringLiteral("previewCutOutline"), pen);
-        outline->setGeometry(outlineGeometry(*widget));
+        outline->setGeometry(outlineGeometry(*widget, form));
         outline->show();
         m_cut.append(widget);
     }

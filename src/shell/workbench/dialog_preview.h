@@ -43,7 +43,7 @@ protected:
 private:
     void drawAsPlatformDialog(QWidget& form);
     void outlineCutTexts(QWidget& form);
-    QRect outlineGeometry(QWidget& target) const;
+    QRect outlineGeometry(QWidget& target, QWidget& form) const;
 
     QStyle* m_platformStyle = nullptr;
     QPointer<QWidget> m_form;

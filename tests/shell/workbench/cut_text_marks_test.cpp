@@ -88,7 +88,13 @@ TEST_F(CutTextMarksTest, ThePreviewOutlinesTheCutWidgetAndTheClassViewMarksItsDi
     const auto* button = bench.preview().form()->findChild<QAbstractButton*>(outlined.first());
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "A text far too long for this button");
-    EXPECT_EQ(bench.preview().form()->findChildren<QWidget*>(QStringLiteral("previewCutOutline")).size(), 1);
+    const QList<QWidget*> outlines =
+        bench.preview().form()->findChildren<QWidget*>(QStringLiteral("previewCutOutline"));
+    ASSERT_EQ(outlines.size(), 1);
+    // Around the button, not somewhere else on the form.
+    const QRect place(button->mapTo(bench.preview().form(), QPoint(0, 0)), button->size());
+    EXPECT_TRUE(outlines.first()->geometry().contains(place));
+    EXPECT_LT(outlines.first()->width(), place.width() + 10);
 }
 
 }  // namespace

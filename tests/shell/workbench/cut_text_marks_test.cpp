@@ -65,7 +65,9 @@ TEST_F(CutTextMarksTest, ThePreviewOutlinesTheCutWidgetAndTheClassViewMarksItsDi
     bench.openScript(QtPath(scratch.Path() / "Cut.rc"));
     ASSERT_TRUE(finished.wait(20000));
     ASSERT_TRUE(steps.Finished()) << steps.Problems().join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(marked.wait(10000) || !marked.isEmpty());
+    // Measured in slices after the run; maybe all of them already.
+    if (marked.isEmpty())
+        ASSERT_TRUE(marked.wait(10000));
 
     const QTreeWidgetItem* root = app->MainFrame()->ClassView()->Tree().topLevelItem(0);
     ASSERT_NE(root, nullptr);

@@ -61,6 +61,8 @@ ConversionResult RunConversion(ConversionHost& host, const ConversionStep& conve
     result.outcome = ConversionOutcome::Converted;
     result.dialogsConverted = conversion.dialogsConverted;
     result.failedFiles = conversion.failedFiles;
+    result.faithfulOutcome = conversion.faithfulOutcome;
+    result.firstError = conversion.firstError;
     host.ShowMessage(FormatText(kDoneSummary, {static_cast<std::int64_t>(result.dialogsConverted)}),
                      MessageKind::Summary);
     return result;

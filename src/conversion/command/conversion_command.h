@@ -40,8 +40,10 @@ enum class ConversionOutcome {
 
 struct ConversionResult {
     ConversionOutcome outcome = ConversionOutcome::Cancelled;
-    int dialogsConverted = 0;  // the count shown in the summary
-    int failedFiles = 0;       // output files reported as not opened or not written
+    int dialogsConverted = 0;                                      // the count shown in the summary
+    int failedFiles = 0;                                           // output files reported as not opened or not written
+    FaithfulOutcome faithfulOutcome = FaithfulOutcome::Converted;  // as the conversion step said
+    std::string firstError = {};
 };
 
 // What a run converts the chosen script with, once both choices are made:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "output/output_folder.h"
+#include "pipeline/faithful_outcome.h"
 #include "pipeline/faithful_request.h"
 #include "rc/front_end.h"
 #include "rc/resource_records.h"
@@ -19,12 +20,6 @@ namespace morvane {
 struct FaithfulDiagnostic {
     rc::Severity severity = rc::Severity::Warning;
     std::string text;
-};
-
-enum class FaithfulOutcome {
-    Converted,
-    NoDialogs,   // converted, but the script holds no DIALOG or DIALOGEX
-    NotAScript,  // nothing in the input could be read as a resource; nothing was written
 };
 
 struct FaithfulConversion {

@@ -244,6 +244,8 @@ void CConversionRun::finish(const std::shared_ptr<RunState>& state, ConvertedPro
         report.outcome = report.cancelled ? ConversionOutcome::Converted : state->result.outcome;
         report.dialogsConverted = state->result.dialogsConverted;
         report.failedFiles = state->result.failedFiles;
+        report.faithfulOutcome = state->result.faithfulOutcome;
+        report.firstError = QString::fromStdString(state->result.firstError);
         report.script = state->script;
         report.folder = state->folder;
         report.problems = state->problems;

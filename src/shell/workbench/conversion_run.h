@@ -33,7 +33,9 @@ struct RunReport {
     bool cancelled = false;  // Cancel pressed while it wrote
     int dialogsConverted = 0;
     int failedFiles = 0;
-    int skippedFiles = 0;      // left unwritten after the cancel
+    int skippedFiles = 0;  // left unwritten after the cancel
+    FaithfulOutcome faithfulOutcome = FaithfulOutcome::Converted;
+    QString firstError;        // for NotAScript: the first error line, if there was one
     QString script;            // as chosen
     QString folder;            // as chosen
     QStringList problems;      // the run's problem messages, as it said them

@@ -1,6 +1,7 @@
 #include "workbench/dialog_preview.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
@@ -8,14 +9,19 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUiLoader>
+
+#include "workbench/cut_texts.h"
 
 namespace morvane {
 namespace {
 
 constexpr int kOutlineWidth = 2;
 constexpr QColor kOutlineColour{0xE0, 0x30, 0x30};
+// Amber and dashed: a warning, not the selection.
+constexpr QColor kCutOutlineColour{0xF0, 0xA0, 0x00};
 constexpr int kMargin = 12;
 constexpr int kCaptionHeight = 22;
 constexpr int kFrameWidth = 4;
@@ -30,20 +36,35 @@ constexpr char kWholeRect[] = "previewWholeRect";
 // A frame drawn above the form that lets every click through.
 class COutline : public QWidget {
 public:
-    explicit COutline(QWidget* parent) : QWidget(parent)
+    COutline(QWidget* parent, const QString& name, QPen pen) : QWidget(parent), m_pen(std::move(pen))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setObjectName(QStringLiteral("previewOutline"));
+        setObjectName(name);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setPen(QPen(kOutlineColour, kOutlineWidth));
+        painter.setPen(m_pen);
         painter.drawRect(rect().adjusted(1, 1, -1, -1));
     }
+
+private:
+    QPen m_pen;
 };
+
+QString CutToolTip(QSize lacking)
+{
+    const QString text = QCoreApplication::translate("DialogPreview", "The text is cut under this font: %1");
+    const QString across = QCoreApplication::translate("DialogPreview", "%1 pixels too narrow").arg(lacking.width());
+    const QString down = QCoreApplication::translate("DialogPreview", "%1 pixels too low").arg(lacking.height());
+    if (lacking.height() == 0)
+        return text.arg(across);
+    if (lacking.width() == 0)
+        return text.arg(down);
+    return text.arg(across + QLatin1String(", ") + down);
+}
 
 // The margin around the form and the window frame the form sits in: a
 // border and a caption with the dialog's title, in the platform's colours.
@@ -134,6 +155,15 @@ QWidget* NamedWidgetOf(QWidget* target, QWidget* form)
     return nullptr;
 }
 
+// `target`'s rectangle in `form`'s coordinates; a widget drawn in parts
+// counts whole, as the form gives it.
+QRect WholeRect(const QWidget& target, const QWidget& form)
+{
+    const QSize size =
+        target.property(kWholeRect).isValid() ? target.property(kWholeRect).toRect().size() : target.size();
+    return {target.mapTo(&form, QPoint(0, 0)), size};
+}
+
 }  // namespace
 
 CDialogPreview::CDialogPreview(QWidget* parent) : QScrollArea(parent)
@@ -151,6 +181,7 @@ void CDialogPreview::clear()
     delete takeWidget();
     m_outline = nullptr;
     m_selected.clear();
+    m_cut.clear();
 }
 
 bool CDialogPreview::loadForm(const QString& path)
@@ -179,6 +210,9 @@ bool CDialogPreview::loadForm(const QString& path)
     holder->resize(form->width() + 2 * (kMargin + kFrameWidth),
                    form->height() + 2 * (kMargin + kFrameWidth) + kCaptionHeight);
     drawAsPlatformDialog(*form);
+    // Measured in the platform's style, before the palette below is set:
+    // measuring polishes the form, which would give the palette back.
+    outlineCutTexts(*form);
     // Polished first: the look's style sheet would otherwise give the form
     // the look's palette back when it is shown.
     form->ensurePolished();
@@ -190,7 +224,7 @@ bool CDialogPreview::loadForm(const QString& path)
     for (QWidget* child : form->findChildren<QWidget*>())
         child->installEventFilter(this);
     form->installEventFilter(this);
-    m_outline = new COutline(form);
+    m_outline = new COutline(form, QStringLiteral("previewOutline"), QPen(kOutlineColour, kOutlineWidth));
     m_outline->hide();
     setWidget(holder);
     // A widget set into a visible scroll area stays hidden until shown.
@@ -209,8 +243,7 @@ void CDialogPreview::selectWidget(const QString& name)
         return;
     }
     m_selected = name;
-    const QRect rect = widgetRect(name);
-    m_outline->setGeometry(rect.adjusted(-kOutlineWidth, -kOutlineWidth, kOutlineWidth, kOutlineWidth));
+    m_outline->setGeometry(outlineGeometry(*target, *m_form));
     m_outline->show();
     m_outline->raise();
     ensureWidgetVisible(target);
@@ -248,6 +281,32 @@ void CDialogPreview::drawAsPlatformDialog(QWidget& form)
     }
 }
 
+QRect CDialogPreview::outlineGeometry(QWidget& target, QWidget& form) const
+{
+    return WholeRect(target, form).adjusted(-kOutlineWidth, -kOutlineWidth, kOutlineWidth, kOutlineWidth);
+}
+
+void CDialogPreview::outlineCutTexts(QWidget& form)
+{
+    QPen pen(kCutOutlineColour, kOutlineWidth, Qt::DashLine);
+    for (QWidget* widget : CutTextWidgets(form)) {
+        auto* outline = new COutline(&form, QStringLiteral("previewCutOutline"), pen);
+        outline->setGeometry(outlineGeometry(*widget, form));
+        outline->show();
+        m_cut.append(widget);
+    }
+}
+
+QStringList CDialogPreview::cutWidgets() const
+{
+    QStringList names;
+    for (const QPointer<QWidget>& widget : m_cut) {
+        if (widget != nullptr)
+            names.append(widget->objectName());
+    }
+    return names;
+}
+
 QRect CDialogPreview::outlineRect() const
 {
     if (m_outline == nullptr || m_outline->isHidden())
@@ -260,15 +319,17 @@ QRect CDialogPreview::widgetRect(const QString& name) const
     const QWidget* target = m_form == nullptr || name.isEmpty() ? nullptr : m_form->findChild<QWidget*>(name);
     if (target == nullptr)
         return {};
-    // A widget drawn in parts counts whole, as the form gives it.
-    const QSize size =
-        target->property(kWholeRect).isValid() ? target->property(kWholeRect).toRect().size() : target->size();
-    return {target->mapTo(m_form, QPoint(0, 0)), size};
+    return WholeRect(*target, *m_form);
 }
 
 bool CDialogPreview::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ToolTip && watched->isWidgetType() && m_cut.contains(static_cast<QWidget*>(watched))) {
+        auto* widget = static_cast<QWidget*>(watched);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), CutToolTip(TextShortfall(*widget)), widget);
+        return true;
+    }
     const bool mouse =
         type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
     if (!mouse || !watched->isWidgetType() || m_form == nullptr)

@@ -2,7 +2,8 @@
 // with QUiLoader at its converted size, drawn as a dialog of the platform
 // (its style, palette and a window frame with the title) whatever the
 // workbench's look. Clicking a widget selects it instead of working it; the
-// selected widget is outlined.
+// selected widget is outlined, and so, in another colour, is every widget
+// whose text is cut under this font.
 #pragma once
 
 #include <QPointer>
@@ -31,6 +32,10 @@ public:
     // The rectangle the form gives its widget `name`, in the form's
     // coordinates, whole even when drawn in parts; empty when there is none.
     QRect widgetRect(const QString& name) const;
+    // The form's widgets whose text is cut, each outlined.
+    QStringList cutWidgets() const;
+    // The style the form is drawn in, for measuring it elsewhere the same way.
+    QStyle* platformStyle() const { return m_platformStyle; }
 
 signals:
     void widgetClicked(const QString& name);
@@ -40,11 +45,14 @@ protected:
 
 private:
     void drawAsPlatformDialog(QWidget& form);
+    void outlineCutTexts(QWidget& form);
+    QRect outlineGeometry(QWidget& target, QWidget& form) const;
 
     QStyle* m_platformStyle = nullptr;
     QPointer<QWidget> m_form;
     QWidget* m_outline = nullptr;
     QString m_selected;
+    QList<QPointer<QWidget>> m_cut;
 };
 
 }  // namespace morvane

@@ -17,9 +17,7 @@ ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, const std
     const FaithfulConversion result = ConvertScriptFaithfully(request, scripts, files, folder);
     if (result.outcome == FaithfulOutcome::NotAScript) {
         // Nothing was written; the run's closing words name the first error.
-        if (!result.firstError.empty())
-            sink.SendDiagnostic(result.firstError + "\n");
-        return {};
+        return {.faithfulOutcome = result.outcome, .firstError = result.firstError};
     }
     for (const FaithfulDiagnostic& diagnostic : result.diagnostics)
         sink.SendDiagnostic(diagnostic.text + "\n");
@@ -33,7 +31,9 @@ ScriptConversion ConvertFaithfulScript(const FaithfulRequest& request, const std
         failed += (failed.empty() ? "" : "\n") + (kUnableToWrite + path);
     if (!failed.empty())
         sink.ShowMessage(failed, MessageKind::Problem);
-    return {.dialogsConverted = result.dialogsConverted, .failedFiles = static_cast<int>(result.unwrittenFiles.size())};
+    return {.dialogsConverted = result.dialogsConverted,
+            .failedFiles = static_cast<int>(result.unwrittenFiles.size()),
+            .faithfulOutcome = result.outcome};
 }
 
 }  // namespace morvane

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <map>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "panes/pane_pictures.h"
@@ -25,6 +28,7 @@ enum ClassImage { kClassRoot = 0, kClassImage = 1, kClassFolder = 2, kVariable =
 // Item data only the trees themselves read.
 constexpr int kSortRole = Qt::UserRole + 12;    // the root: the sort command
 constexpr int kListedRole = Qt::UserRole + 13;  // a class: its widgets are listed
+constexpr int kCutRole = Qt::UserRole + 14;     // a class: how many of its texts are cut
 
 constexpr char kFilesTitle[] = "%1 files";
 constexpr char kClassesTitle[] = "%1 classes";
@@ -46,10 +50,31 @@ QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, int image
 
 QTreeWidgetItem* AddRoot(QTreeWidget& tree, const QString& text, int image, const QList<QIcon>& images)
 {
+    // A project's thousands of rows share one height. The view measures it
+    // only when it lays the rows out, so it is asked for before they are
+    // replaced: switched on over rows already laid out, it leaves them with
+    // no height at all.
+    tree.setUniformRowHeights(true);
     tree.clear();
     auto* root = new QTreeWidgetItem(&tree);
     SetViewTreeItem(*root, text, image, images, true);
     return root;
+}
+
+// The class picture with a warning sign in its lower right corner.
+QIcon WithWarningSign(const QIcon& icon)
+{
+    constexpr int kSize = 16;
+    constexpr int kSign = 10;
+    QPixmap picture = icon.pixmap(kSize, kSize);
+    if (picture.isNull()) {
+        picture = QPixmap(kSize, kSize);
+        picture.fill(Qt::transparent);
+    }
+    QPainter painter(&picture);
+    painter.drawPixmap(kSize - kSign, kSize - kSign,
+                       QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kSign, kSign));
+    return QIcon(picture);
 }
 
 QString RectText(const QRect& r)
@@ -160,6 +185,34 @@ void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const Con
     }
     root->addChildren(items);
     root->setExpanded(true);
+}
+
+void MarkCutTexts(QTreeWidgetItem& classItem, int count)
+{
+    const int before = CutTextsMark(classItem);
+    if (before == count)
+        return;
+    classItem.setData(0, kCutRole, count);
+    if (count <= 0 && before <= 0)
+        return;  // unmarked it was and stays
+    QStringList tip = classItem.toolTip(0).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (before > 0)
+        tip.removeLast();
+    const QList<QIcon> images = LoadPaneStrip(PaneStrip::ClassViewImages);
+    const QIcon plain = kClassImage < images.size() ? images[kClassImage] : QIcon();
+    if (count > 0) {
+        tip.append(count == 1 ? Tr("1 text cut under this font") : Tr("%1 texts cut under this font").arg(count));
+        classItem.setIcon(0, WithWarningSign(plain));
+    } else {
+        classItem.setIcon(0, plain);
+    }
+    classItem.setToolTip(0, tip.join(QLatin1Char('\n')));
+}
+
+int CutTextsMark(const QTreeWidgetItem& classItem)
+{
+    const QVariant mark = classItem.data(0, kCutRole);
+    return mark.isValid() ? mark.toInt() : -1;
 }
 
 void ListClassMembers(QTreeWidgetItem& classItem, ConvertedProject& project)

@@ -33,6 +33,13 @@ void FillProjectFiles(QTreeWidget& tree, const QString& projectName, const QStri
 void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const ConvertedProject& project,
                         unsigned sortCommand);
 
+// Marks the class item `classItem` as holding `count` texts cut under this
+// font: a warning sign on its picture and a line in its tooltip. A count of
+// none leaves it unmarked.
+void MarkCutTexts(QTreeWidgetItem& classItem, int count);
+// The count MarkCutTexts gave `classItem`; -1 when it was given none.
+int CutTextsMark(const QTreeWidgetItem& classItem);
+
 // Lists the widgets of the class item `classItem` once, its form read in full.
 void ListClassMembers(QTreeWidgetItem& classItem, ConvertedProject& project);
 

@@ -24,13 +24,15 @@ QStringList LinesOf(const QStringList& messages)
     return lines;
 }
 
-QString FirstError(const QStringList& diagnostics)
+// Why nothing in the script could be read: its first error, or else what
+// the file holds.
+QString NotAScriptReason(const RunReport& report)
 {
-    for (const QString& line : diagnostics) {
-        if (line.contains(QLatin1String(": error: ")))
-            return line;
-    }
-    return {};
+    if (!report.firstError.isEmpty())
+        return report.firstError;
+    if (QFileInfo(report.script).size() == 0)
+        return Tr("the file is empty");
+    return Tr("no resource in it could be read");
 }
 
 QString Shortened(const QStringList& lines)
@@ -43,18 +45,14 @@ QString Shortened(const QStringList& lines)
 
 }  // namespace
 
-RunMessages WordRunMessages(const RunReport& report, bool faithful, const QString& folderProblem)
+RunMessages WordRunMessages(const RunReport& report, const QString& folderProblem)
 {
     RunMessages words;
     const QString folder = QDir::toNativeSeparators(report.folder);
     const QString script = QFileInfo(report.script).fileName();
     const int written = static_cast<int>(report.project.files.size());
     const QStringList problems = LinesOf(report.problems);
-    // The faithful conversion read nothing from an empty file, or no dialog
-    // from a file it could make nothing of.
-    const bool noDialog = faithful && report.outcome == ConversionOutcome::Converted && report.dialogsConverted == 0;
-    const bool nothingRead =
-        noDialog && (!FirstError(report.diagnostics).isEmpty() || QFileInfo(report.script).size() == 0);
+    const bool converted = report.outcome == ConversionOutcome::Converted;
 
     if (report.cancelled) {
         words.summary = Tr("Cancelled\n%1 dialogs converted\n%2 files written to %3")
@@ -66,14 +64,12 @@ RunMessages WordRunMessages(const RunReport& report, bool faithful, const QStrin
         words.problem = Tr("Unable to write to the folder %1:\n%2\nNone of its %3 files was written.")
                             .arg(folder, folderProblem.isEmpty() ? Tr("the files could not be created") : folderProblem)
                             .arg(report.failedFiles);
-    } else if (nothingRead) {
-        const QString error = FirstError(report.diagnostics);
-        words.problem =
-            Tr("%1 is not a resource script:\n%2").arg(script, error.isEmpty() ? Tr("the file is empty") : error);
+    } else if (converted && report.faithfulOutcome == FaithfulOutcome::NotAScript) {
+        words.problem = Tr("%1 is not a resource script:\n%2").arg(script, NotAScriptReason(report));
     } else {
         words.problem = Shortened(problems);
         words.summary = report.summary;
-        if (noDialog)
+        if (converted && report.faithfulOutcome == FaithfulOutcome::NoDialogs)
             words.summary += QLatin1Char('\n') + Tr("%1 holds no dialog").arg(script);
     }
     // The Build list has every problem in full, after what the box said.

@@ -18,8 +18,8 @@ struct RunMessages {
 };
 
 // `folderProblem` is why the run's folder cannot be written (empty when it
-// can); `faithful` tells which conversion ran.
-RunMessages WordRunMessages(const RunReport& report, bool faithful, const QString& folderProblem);
+// can).
+RunMessages WordRunMessages(const RunReport& report, const QString& folderProblem);
 
 // Why no file can be created in `folder`, as the system says it; empty when
 // one can.

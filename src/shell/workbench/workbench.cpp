@@ -32,6 +32,7 @@
 #include "workbench/compare_view.h"
 #include "workbench/conversion_progress.h"
 #include "workbench/conversion_run.h"
+#include "workbench/cut_text_marks.h"
 #include "workbench/dialog_preview.h"
 #include "workbench/faithful_step.h"
 #include "workbench/project_step.h"
@@ -138,8 +139,7 @@ CWorkbench::CWorkbench(CMainFrame& frame, CMorvaneDoc& doc, QSettings& settings)
         });
 
     CViewTree& classes = m_frame.ClassView()->Tree();
-    classes.setUniformRowHeights(true);
-    m_frame.FileView()->Tree().setUniformRowHeights(true);
+    m_cutMarks = new CCutTextMarks(classes, this);
     connect(&classes, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { onClassItem(item); });
     connect(&classes, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!m_project.folder.isEmpty() && item->data(0, kFormRole).isValid())
@@ -218,8 +218,9 @@ void CWorkbench::run(const QString& droppedScript)
     // One run at a time: the window stays live while a conversion runs.
     if (m_run->isRunning())
         return;
-    m_runFaithful = isFaithful();
-    m_run->start(m_runFaithful ? ConversionStep(FaithfulStep) : ConversionStep(DefaultStep), droppedScript,
+    // The run may write over the forms being measured.
+    m_cutMarks->pause();
+    m_run->start(isFaithful() ? ConversionStep(FaithfulStep) : ConversionStep(DefaultStep), droppedScript,
                  m_doc.DialogParent(), m_doc.GetConversionDialogs());
 }
 
@@ -227,22 +228,25 @@ void CWorkbench::onRunFinished(const RunReport& report)
 {
     m_progress->stop();
     if (report.outcome == ConversionOutcome::Cancelled) {
+        resumeMarks();
         emit conversionFinished();  // a choice was cancelled: nothing changed
         return;
     }
     const bool folderFailed = report.project.files.isEmpty() && report.failedFiles > 0;
-    const RunMessages words =
-        WordRunMessages(report, m_runFaithful, folderFailed ? FolderWriteProblem(report.folder) : QString());
+    const RunMessages words = WordRunMessages(report, folderFailed ? FolderWriteProblem(report.folder) : QString());
     if (report.outcome == ConversionOutcome::Converted) {
         m_project = report.project;
         m_scriptPath = report.script;
         m_projectName = QFileInfo(report.script).completeBaseName();
+        m_cutMarks->reset(m_project.folder, m_preview->platformStyle());
         // The panes show the project before a box says how it went.
         m_diagnostics = report.diagnostics;
         m_closingLines = words.buildLines;
         showProject();
         m_frame.setWindowTitle(LoadString(ids::kStrApplicationName) + QLatin1String(kCaptionSeparator) +
                                QFileInfo(report.script).fileName());
+    } else {
+        resumeMarks();
     }
     // The report (tens of megabytes for a large script) is read while the
     // panes are already in use; what it adds appears when it is read.
@@ -277,6 +281,12 @@ void CWorkbench::onReportRead(int run, const ConversionReportInfo& report)
     fillBuild();
     fillClasses();
     endOfRunShown();
+}
+
+void CWorkbench::resumeMarks()
+{
+    if (!m_project.folder.isEmpty())
+        m_cutMarks->markTree();
 }
 
 void CWorkbench::endOfRunShown()
@@ -317,6 +327,7 @@ void CWorkbench::fillClasses()
         return;  // the start-up content stays until the first conversion
     m_selecting = true;
     FillProjectClasses(m_frame.ClassView()->Tree(), m_projectName, m_project, m_frame.ClassView()->SortCommand());
+    m_cutMarks->markTree();
     m_selecting = false;
     if (!m_selectedForm.isEmpty())
         select(m_selectedForm, m_preview->selectedWidget());
@@ -328,7 +339,9 @@ void CWorkbench::select(const QString& form, const QString& widget)
         return;
     m_selecting = true;
     if (form != m_selectedForm || m_preview->form() == nullptr) {
-        m_preview->loadForm(QDir(m_project.folder).filePath(form));
+        // The dialog shown is measured at once, as the preview outlines it.
+        const bool loaded = m_preview->loadForm(QDir(m_project.folder).filePath(form));
+        m_cutMarks->setMeasured(form, loaded ? static_cast<int>(m_preview->cutWidgets().size()) : -1);
         m_selectedForm = form;
         if (m_comparing)
             compareSelected();

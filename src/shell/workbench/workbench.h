@@ -21,6 +21,7 @@ namespace morvane {
 class CCompareView;
 class CConversionProgress;
 class CConversionRun;
+class CCutTextMarks;
 class CDialogPreview;
 class CMainFrame;
 class CMorvaneDoc;
@@ -48,6 +49,7 @@ public:
     CDialogPreview& preview() const { return *m_preview; }
     CCompareView& comparison() const { return *m_compare; }
     CConversionProgress& progress() const { return *m_progress; }
+    CCutTextMarks& cutTextMarks() const { return *m_cutMarks; }
     QString selectedForm() const { return m_selectedForm; }
 
     // Shows `form` (a form file name) in the preview and `widget` (empty for
@@ -72,6 +74,7 @@ private:
     void onRunFinished(const RunReport& report);
     void onReportRead(int run, const ConversionReportInfo& report);
     void endOfRunShown();
+    void resumeMarks();
     void showProject();
     void fillBuild();
     void compareSelected();
@@ -88,7 +91,7 @@ private:
     CCompareView* m_compare = nullptr;
     bool m_comparing = false;
     CConversionRun* m_run = nullptr;
-    bool m_runFaithful = false;
+    CCutTextMarks* m_cutMarks = nullptr;
     ConvertedProject m_project;
     QString m_projectName;
     QString m_scriptPath;

@@ -315,7 +315,7 @@ TEST_F(ConversionCommandTest, AnotherStepConvertsInThePlaceOfTheDefaultOne)
             seenFolder = folder.PathOf("x");
             sink.SendDiagnostic("from the step\n");
             WriteWholeFile(folder, "only.txt", "written");
-            return ScriptConversion{7, 1};
+            return ScriptConversion{7, 1, FaithfulOutcome::NoDialogs};
         });
 
     EXPECT_EQ(seenPath, input);
@@ -327,6 +327,7 @@ TEST_F(ConversionCommandTest, AnotherStepConvertsInThePlaceOfTheDefaultOne)
     EXPECT_EQ(result.outcome, ConversionOutcome::Converted);
     EXPECT_EQ(result.dialogsConverted, 7);
     EXPECT_EQ(result.failedFiles, 1);
+    EXPECT_EQ(result.faithfulOutcome, FaithfulOutcome::NoDialogs);
     EXPECT_EQ(host.Dialogue().back(), "Summary Done\n7 dialogs converted");
     EXPECT_TRUE(std::any_of(host.calls.begin(), host.calls.end(),
                             [](const ScriptedHost::Call& call) { return call.what == "Diagnostic from the step\n"; }));

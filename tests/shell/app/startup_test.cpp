@@ -8,8 +8,13 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QTest>
+#include <QTreeWidget>
 
 #include "doc/morvane_doc.h"
+#include "panes/class_view.h"
+#include "panes/file_view.h"
+#include "panes/view_tree.h"
 #include "res/command_ids.h"
 #include "res/settings_keys.h"
 #include "support/app_fixture.h"
@@ -115,6 +120,36 @@ TEST_F(StartupTest, EditAndExplorerMenusAreRegisteredByName)
     ASSERT_EQ(menus.Items(QStringLiteral("Edit")).size(), 3u);
     EXPECT_STREQ(menus.Items(QStringLiteral("Edit"))[0].text, "Cu&t\tCtrl+X");
     EXPECT_EQ(menus.MenuId(QStringLiteral("Sorting")), 0);
+}
+
+// The rows the tree draws, top to bottom, as they are on screen.
+QStringList DrawnRows(QTreeWidget& tree)
+{
+    QStringList rows;
+    const int rowHeight = tree.fontMetrics().height();
+    for (QTreeWidgetItemIterator it(&tree); *it != nullptr; ++it) {
+        const QRect place = tree.visualItemRect(*it);
+        if (place.height() >= rowHeight && tree.viewport()->rect().intersects(place))
+            rows.append((*it)->text(0));
+    }
+    return rows;
+}
+
+TEST_F(StartupTest, BothTreePanesDrawTheirStartUpContent)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->MainFrame()));
+    CClassView& classView = *app->MainFrame()->ClassView();
+    CFileView& fileView = *app->MainFrame()->FileView();
+    // Each tab in front in turn: a pane behind another is not laid out.
+    classView.raise();
+    QTest::qWait(50);
+    EXPECT_EQ(DrawnRows(classView.Tree()).mid(0, 4),
+              (QStringList{"FakeApp classes", "CFakeAboutDlg", "CFakeApp", "CFakeAppDoc"}));
+    fileView.raise();
+    QTest::qWait(50);
+    EXPECT_EQ(DrawnRows(fileView.Tree()).mid(0, 3),
+              (QStringList{"FakeApp files", "FakeApp Source Files", "FakeApp.cpp"}));
 }
 
 struct UnopenableCase {

@@ -78,7 +78,7 @@ TEST_F(ConversionRunTest, TheStepRunsOnAWorkerWhileTheGuiThreadHandlesEvents)
         // Long enough for the GUI thread's timer to fire meanwhile.
         QThread::msleep(100);
         sink.ShowMessage("Unable to open output file x", MessageKind::Problem);
-        return ScriptConversion{1, 1};
+        return ScriptConversion{1, 1, FaithfulOutcome::NoDialogs};
     });
 
     EXPECT_NE(stepThread, QCoreApplication::instance()->thread());
@@ -93,6 +93,7 @@ TEST_F(ConversionRunTest, TheStepRunsOnAWorkerWhileTheGuiThreadHandlesEvents)
     EXPECT_FALSE(report.cancelled);
     EXPECT_EQ(report.dialogsConverted, 1);
     EXPECT_EQ(report.failedFiles, 1);
+    EXPECT_EQ(report.faithfulOutcome, FaithfulOutcome::NoDialogs);
     EXPECT_EQ(report.diagnostics, (QStringList{"first", "second"}));
     EXPECT_EQ(report.problems, QStringList{"Unable to open output file x"});
     EXPECT_EQ(report.summary, "Done\n1 dialogs converted");

@@ -95,11 +95,15 @@ TEST_F(RunFailuresTest, AFaithfulConversionOfWhatIsNoScriptIsAnErrorWithNoDone)
     const struct {
         const char* name;
         std::string bytes;
+        const char* why;  // after the first line of the box
     } inputs[] = {
-        {"binary.rc", std::string("\x7f"
-                                  "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3e\0\x01\0\0\0\x10\x10\0\0",
-                                  28)},
-        {"empty.rc", ""},
+        {"binary.rc",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3e\0\x01\0\0\0\x10\x10\0\0",
+                     28),
+         ": error: "},
+        {"empty.rc", "", "the file is empty"},
+        {"comments.rc", "// nothing but a comment\n", "no resource in it could be read"},
     };
     bool first = true;
     for (const auto& input : inputs) {
@@ -112,7 +116,9 @@ TEST_F(RunFailuresTest, AFaithfulConversionOfWhatIsNoScriptIsAnErrorWithNoDone)
         first = false;
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].kind, MessageKind::Problem);
-        EXPECT_TRUE(shown[0].text.contains(QStringLiteral("is not a resource script"))) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("%1 is not a resource script:\n").arg(input.name)))
+            << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.contains(QLatin1String(input.why))) << shown[0].text.toStdString();
         EXPECT_FALSE(BuildLines().contains("Done"));
     }
 }

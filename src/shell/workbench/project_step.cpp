@@ -16,10 +16,9 @@ ScriptConversion ConvertFaithfulProject(const std::string& projectPath, OutputFo
 {
     rc::DiskSourceFiles files;
     const std::optional<rc::VisualStudioProject> project = rc::ReadVisualStudioProject(projectPath, {}, files);
-    if (!project) {
-        sink.ShowMessage("Cannot read the project file " + projectPath, MessageKind::Problem);
-        return {};
-    }
+    // Nothing to convert is said as a failure, by the run's closing words, not as "Done".
+    if (!project)
+        return {.faithfulOutcome = FaithfulOutcome::NotAScript, .firstError = "the project file cannot be read"};
     for (const std::string& problem : project->problems)
         sink.SendDiagnostic(projectPath + ": warning: " + problem + "\n");
 
@@ -39,10 +38,9 @@ ScriptConversion ConvertFaithfulProject(const std::string& projectPath, OutputFo
         scripts.push_back(std::move(*bytes));
     }
     if (readable.scripts.empty()) {
-        sink.ShowMessage(
-            projectPath + " has no resource script (ResourceCompile) that can be read in " + project->configuration,
-            MessageKind::Problem);
-        return {};
+        return {.faithfulOutcome = FaithfulOutcome::NotAScript,
+                .firstError =
+                    "it lists no resource script (ResourceCompile) that can be read in " + project->configuration};
     }
     return ConvertFaithfulScript(readable, std::vector<std::string_view>(scripts.begin(), scripts.end()), folder, sink);
 }

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include "rc/visual_studio_project.h"
+
 namespace morvane {
 namespace {
 
@@ -65,7 +67,9 @@ RunMessages WordRunMessages(const RunReport& report, const QString& folderProble
                             .arg(folder, folderProblem.isEmpty() ? Tr("the files could not be created") : folderProblem)
                             .arg(report.failedFiles);
     } else if (converted && report.faithfulOutcome == FaithfulOutcome::NotAScript) {
-        words.problem = Tr("%1 is not a resource script:\n%2").arg(script, NotAScriptReason(report));
+        words.problem = rc::IsVisualStudioProjectPath(report.script.toStdString())
+                            ? Tr("%1 gives no resource script to convert:\n%2").arg(script, NotAScriptReason(report))
+                            : Tr("%1 is not a resource script:\n%2").arg(script, NotAScriptReason(report));
     } else {
         words.problem = Shortened(problems);
         words.summary = report.summary;

@@ -123,6 +123,42 @@ TEST_F(RunFailuresTest, AFaithfulConversionOfWhatIsNoScriptIsAnErrorWithNoDone)
     }
 }
 
+// A project file that gives nothing to convert is a failure in either
+// conversion, said once, with no "Done".
+TEST_F(RunFailuresTest, AProjectWithNoScriptToConvertIsAnErrorWithNoDone)
+{
+    const struct {
+        const char* name;
+        const char* bytes;
+        const char* why;
+    } inputs[] = {
+        {"broken.vcxproj", "not a project", "the project file cannot be read"},
+        {"missing.vcxproj", "<Project><ItemGroup><ResourceCompile Include=\"gone.rc\" /></ItemGroup></Project>",
+         "lists no resource script (ResourceCompile) that can be read"},
+    };
+    for (const bool faithful : {false, true}) {
+        if (faithful)
+            Issue(ids::kFileFaithfulConversion);  // on for the runs that follow
+        for (const auto& input : inputs) {
+            SCOPED_TRACE(std::string(input.name) + (faithful ? " faithful" : " default"));
+            WriteWholeFile(scratch.Path() / input.name, input.bytes);
+            const std::filesystem::path out =
+                scratch.Path() / (std::string(input.name) + (faithful ? ".faithful" : ".default"));
+            std::filesystem::create_directory(out);
+            shown.clear();
+            Convert(false, QtPath(scratch.Path() / input.name), QtPath(out));
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].kind, MessageKind::Problem);
+            EXPECT_TRUE(
+                shown[0].text.startsWith(QStringLiteral("%1 gives no resource script to convert:\n").arg(input.name)))
+                << shown[0].text.toStdString();
+            EXPECT_TRUE(shown[0].text.contains(QLatin1String(input.why))) << shown[0].text.toStdString();
+            EXPECT_FALSE(BuildLines().contains("Done"));
+            EXPECT_TRUE(std::filesystem::is_empty(out));
+        }
+    }
+}
+
 TEST_F(RunFailuresTest, TheDefaultConversionOfAnEmptyFileKeepsItsDescribedSummary)
 {
     WriteWholeFile(scratch.Path() / "empty.rc", "");

@@ -66,8 +66,9 @@ TEST_F(CutTextMarksTest, ThePreviewOutlinesTheCutWidgetAndTheClassViewMarksItsDi
     ASSERT_TRUE(finished.wait(20000));
     ASSERT_TRUE(steps.Finished()) << steps.Problems().join(QLatin1Char('\n')).toStdString();
     // Measured in slices after the run; maybe all of them already.
-    if (marked.isEmpty())
+    if (marked.isEmpty()) {
         ASSERT_TRUE(marked.wait(10000));
+    }
 
     const QTreeWidgetItem* root = app->MainFrame()->ClassView()->Tree().topLevelItem(0);
     ASSERT_NE(root, nullptr);

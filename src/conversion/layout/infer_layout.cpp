@@ -47,7 +47,7 @@ int TextPadding(ItemKind kind)
 
 // The text's width in half average characters: a mnemonic's '&' takes
 // none, a narrow one ('.', 'i') one, a wide (CJK) one four unless `wide` is
-// false, any other two.
+// false, any other two (digits too: fonts draw them all as wide as '0').
 int TextHalfColumns(const std::string& text, bool wide = true)
 {
     int halves = 0;
@@ -59,9 +59,9 @@ int TextHalfColumns(const std::string& text, bool wide = true)
         if (c == '&' && i + 1 < text.size() && text[i + 1] != '&') {
             continue;
         }
-        halves += wide && c >= 0xE1                                                                       ? 4
-                  : std::string_view(".,:;'!|il1I ").find(static_cast<char>(c)) != std::string_view::npos ? 1
-                                                                                                          : 2;
+        halves += wide && c >= 0xE1                                                                      ? 4
+                  : std::string_view(".,:;'!|ilI ").find(static_cast<char>(c)) != std::string_view::npos ? 1
+                                                                                                         : 2;
     }
     return halves;
 }

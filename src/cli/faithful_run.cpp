@@ -73,6 +73,42 @@ std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std:
     return faithful;
 }
 
+// Whether the command line names one Visual Studio project, not scripts.
+bool NamesAProject(const CliRequest& request)
+{
+    return request.inputPaths.size() == 1 && rc::IsVisualStudioProjectPath(request.inputPaths.front());
+}
+
+struct ScriptRead {
+    const FaithfulScript* script;
+    std::string bytes;
+};
+
+// The request's scripts, read before anything else is done. A project may
+// list scripts its build makes or its tree lacks: those are left out, with a
+// word; a script named on the command line that cannot be read ends the run.
+std::optional<std::vector<ScriptRead>> ReadScripts(const CliRequest& request, const FaithfulRequest& faithful,
+                                                   rc::SourceFiles& files)
+{
+    const bool fromProject = NamesAProject(request);
+    std::vector<ScriptRead> scripts;
+    for (const FaithfulScript& script : faithful.scripts) {
+        std::optional<std::string> bytes = fromProject ? files.Read(script.path) : ReadScriptBytes(script.path, files);
+        if (!bytes && !fromProject) {
+            return std::nullopt;
+        }
+        if (!bytes) {
+            if (!request.quiet) {
+                Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
+                                  "' cannot be read; it is left out\n");
+            }
+            continue;
+        }
+        scripts.push_back({&script, std::move(*bytes)});
+    }
+    return scripts;
+}
+
 // "'a.rc' is" or "'a.rc', 'b.rc' are", for the sentences about the inputs.
 std::string InputsAre(const std::vector<std::string>& paths, std::string_view one, std::string_view several)
 {
@@ -92,27 +128,14 @@ int RunRecordsDump(const CliRequest& request)
     if (!faithful) {
         return kExitUsageOrInput;
     }
-    // Every script is read before anything is printed, so an unreadable one leaves no half dump;
-    // as in the conversion, a project's script its tree lacks is left out with a word.
-    const bool fromProject = rc::IsVisualStudioProjectPath(request.inputPaths.front());
-    std::vector<std::pair<const FaithfulScript*, std::string>> scripts;
-    for (const FaithfulScript& script : faithful->scripts) {
-        std::optional<std::string> bytes = fromProject ? files.Read(script.path) : ReadScriptBytes(script.path, files);
-        if (!bytes && !fromProject) {
-            return kExitUsageOrInput;
-        }
-        if (!bytes) {
-            if (!request.quiet) {
-                Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
-                                  "' cannot be read; it is left out\n");
-            }
-            continue;
-        }
-        scripts.emplace_back(&script, std::move(*bytes));
+    // Every script is read before anything is printed, so an unreadable one leaves no half dump.
+    const std::optional<std::vector<ScriptRead>> scripts = ReadScripts(request, *faithful, files);
+    if (!scripts) {
+        return kExitUsageOrInput;
     }
     // One script named alone is dumped as it is; several, or a project's, each under its path.
-    const bool headed = faithful->scripts.size() > 1 || fromProject;
-    for (const auto& [script, bytes] : scripts) {
+    const bool headed = faithful->scripts.size() > 1 || NamesAProject(request);
+    for (const auto& [script, bytes] : *scripts) {
         const rc::ScriptRecords records =
             rc::ReadScriptRecords(script->path, bytes, FrontEndOptionsOf(*faithful, *script), files);
         if (!request.quiet) {
@@ -142,29 +165,18 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     if (!faithful) {
         return kExitUsageOrInput;
     }
-    // A project may list scripts its build makes or its tree lacks: those
-    // are left out, with a word; a script named on the command line is not.
-    const bool fromProject =
-        request.inputPaths.size() == 1 && rc::IsVisualStudioProjectPath(request.inputPaths.front());
+    const std::optional<std::vector<ScriptRead>> read = ReadScripts(request, *faithful, files);
+    if (!read) {
+        return kExitUsageOrInput;
+    }
     FaithfulRequest readable = *faithful;
     readable.scripts.clear();
     std::vector<std::string> paths;
-    std::vector<std::string> scripts;
-    for (const FaithfulScript& script : faithful->scripts) {
-        std::optional<std::string> bytes = fromProject ? files.Read(script.path) : ReadScriptBytes(script.path, files);
-        if (!bytes && !fromProject) {
-            return kExitUsageOrInput;
-        }
-        if (!bytes) {
-            if (!request.quiet) {
-                Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
-                                  "' cannot be read; it is left out\n");
-            }
-            continue;
-        }
-        readable.scripts.push_back(script);
-        paths.push_back(script.path);
-        scripts.push_back(std::move(*bytes));
+    std::vector<std::string_view> scripts;
+    for (const ScriptRead& script : *read) {
+        readable.scripts.push_back(*script.script);
+        paths.push_back(script.script->path);
+        scripts.push_back(script.bytes);
     }
     if (readable.scripts.empty()) {
         Print(stderr, "morvane-convert: no resource script of '" + request.inputPaths.front() + "' can be read\n");
@@ -172,8 +184,7 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     }
 
     DiskFolder output("", outputFolder);
-    const FaithfulConversion result =
-        ConvertScriptFaithfully(readable, std::vector<std::string_view>(scripts.begin(), scripts.end()), files, output);
+    const FaithfulConversion result = ConvertScriptFaithfully(readable, scripts, files, output);
     if (result.outcome == FaithfulOutcome::NotAScript) {
         Print(stderr, "morvane-convert: " + InputsAre(paths, " is not a resource script", " are not resource scripts") +
                           (result.firstError.empty() ? std::string(": no resource in it could be read")

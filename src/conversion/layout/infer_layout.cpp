@@ -211,23 +211,13 @@ std::vector<int> Sizes(const std::vector<int>& bounds)
     return sizes;
 }
 
-LayoutNode Spacer(bool horizontal, int size, SpacerRole role)
-{
-    LayoutNode spacer;
-    spacer.kind = NodeKind::Spacer;
-    spacer.horizontal = horizontal;
-    spacer.size = size;
-    spacer.role = role;
-    return spacer;
-}
-
 // Columns (rows) no visible widget lies in are gaps: a spacer holds each.
 void FillGaps(LayoutNode& grid, bool horizontal, const std::vector<bool>& covered)
 {
     std::vector<int>& sizes = horizontal ? grid.columnMinimum : grid.rowMinimum;
     for (std::size_t i = 0; i < covered.size(); ++i) {
         if (!covered[i] && sizes[i] > 0) {
-            LayoutNode spacer = Spacer(horizontal, sizes[i], SpacerRole::Gap);
+            LayoutNode spacer = SpacerNode(horizontal, sizes[i], SpacerRole::Gap);
             (horizontal ? spacer.column : spacer.row) = static_cast<int>(i);
             grid.children.push_back(spacer);
             sizes[i] = 0;
@@ -244,7 +234,7 @@ void FillEnd(LayoutNode& grid, bool horizontal)
         return;
     }
     std::vector<int>& sizes = horizontal ? grid.columnMinimum : grid.rowMinimum;
-    LayoutNode spacer = Spacer(horizontal, margin, SpacerRole::Filler);
+    LayoutNode spacer = SpacerNode(horizontal, margin, SpacerRole::Filler);
     (horizontal ? spacer.column : spacer.row) = static_cast<int>(sizes.size());
     sizes.push_back(0);
     (horizontal ? grid.columnStretch : grid.rowStretch).push_back(0);
@@ -371,7 +361,7 @@ LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
         (down ? box.margins.top : box.margins.left) = std::max(0, bands.front().start - (down ? region.y0 : region.x0));
         for (std::size_t i = 0; i < bands.size(); ++i) {
             if (i > 0 && bands[i].start > bands[i - 1].end) {
-                box.children.push_back(Spacer(!down, bands[i].start - bands[i - 1].end, SpacerRole::Gap));
+                box.children.push_back(SpacerNode(!down, bands[i].start - bands[i - 1].end, SpacerRole::Gap));
             }
             Region part = region;
             (down ? part.y0 : part.x0) = bands[i].start;
@@ -383,7 +373,7 @@ LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
         // to grow for a widget that needs more than Windows gives it.
         const int end = (down ? region.y1 : region.x1) - bands.back().end;
         if (end > 0) {
-            box.children.push_back(Spacer(!down, end, SpacerRole::Filler));
+            box.children.push_back(SpacerNode(!down, end, SpacerRole::Filler));
         }
         return box;
     }
@@ -411,12 +401,12 @@ LayoutNode StripOf(const std::vector<Piece>& buttons, const Region& region, bool
         }
         sizes.insert(sizes.begin(), 0);
         stretch.insert(stretch.begin(), 0);
-        LayoutNode spacer = Spacer(row, before, expandBefore ? SpacerRole::Align : SpacerRole::Fixed);
+        LayoutNode spacer = SpacerNode(row, before, expandBefore ? SpacerRole::Align : SpacerRole::Fixed);
         grid.children.insert(grid.children.begin(), spacer);
         before = 0;
     }
     if (after > 0) {
-        LayoutNode spacer = Spacer(row, after, expandAfter ? SpacerRole::Filler : SpacerRole::Gap);
+        LayoutNode spacer = SpacerNode(row, after, expandAfter ? SpacerRole::Filler : SpacerRole::Gap);
         (row ? spacer.column : spacer.row) = static_cast<int>(sizes.size());
         sizes.push_back(0);
         stretch.push_back(0);

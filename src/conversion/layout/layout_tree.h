@@ -132,6 +132,17 @@ struct ContainerLayout {
     std::string whyNot;
 };
 
+// A spacer node.
+inline LayoutNode SpacerNode(bool horizontal, int size, SpacerRole role)
+{
+    LayoutNode spacer;
+    spacer.kind = NodeKind::Spacer;
+    spacer.horizontal = horizontal;
+    spacer.size = size;
+    spacer.role = role;
+    return spacer;
+}
+
 // The Qt layout class a grid or box node stands for.
 inline const char* QtLayoutClass(NodeKind kind)
 {

@@ -42,16 +42,6 @@ Span SpanAlong(const Resizing& r, bool across)
     return {move, std::min(100, move + std::clamp(across ? r.sizeX : r.sizeY, 0, 100))};
 }
 
-LayoutNode RoomSpacer(bool horizontal, int size, SpacerRole role)
-{
-    LayoutNode spacer;
-    spacer.kind = NodeKind::Spacer;
-    spacer.horizontal = horizontal;
-    spacer.size = size;
-    spacer.role = role;
-    return spacer;
-}
-
 // A spacer given room must be able to grow: a fixed one keeps its size.
 void LetGrow(LayoutNode& spacer)
 {
@@ -107,14 +97,14 @@ void PlaceGrid(LayoutNode& grid, int low, int high, bool across, const WidgetSpa
             (across ? child.column : child.row) += 1;
         }
         int& margin = across ? grid.margins.left : grid.margins.top;
-        grid.children.insert(grid.children.begin(), RoomSpacer(across, margin, SpacerRole::Align));
+        grid.children.insert(grid.children.begin(), SpacerNode(across, margin, SpacerRole::Align));
         sizes.insert(sizes.begin(), 0);
         stretch.insert(stretch.begin(), moves.front() - low);
         margin = 0;
     }
     if (moves.back() < high) {
         int& margin = across ? grid.margins.right : grid.margins.bottom;
-        LayoutNode spacer = RoomSpacer(across, margin, SpacerRole::Filler);
+        LayoutNode spacer = SpacerNode(across, margin, SpacerRole::Filler);
         (across ? spacer.column : spacer.row) = static_cast<int>(sizes.size());
         grid.children.push_back(spacer);
         sizes.push_back(0);
@@ -141,7 +131,7 @@ void PlaceBox(LayoutNode& box, int low, int high, bool across, const WidgetSpans
     // the box takes the margin's place.
     auto giveRoom = [&](int room, int* margin, SpacerRole role) {
         if (!spacerSince) {
-            items.push_back(RoomSpacer(across, margin != nullptr ? *margin : 0, role));
+            items.push_back(SpacerNode(across, margin != nullptr ? *margin : 0, role));
             spacer = items.size() - 1;
             spacerSince = true;
             if (margin != nullptr) {

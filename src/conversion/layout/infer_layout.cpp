@@ -242,7 +242,120 @@ void FillEnd(LayoutNode& grid, bool horizontal)
     margin = 0;
 }
 
-LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool fillEnds = true)
+// A child with the room after it (up to the next widget, or the end of its
+// layout) in a grid of its own, whose size hint is Windows' extent of both
+// until the child needs more than both; the child keeps Windows' extent,
+// `own`, as its least. A child that needs more than Windows
+// gives it then grows into that room and moves nothing else, where Qt would
+// take what it needs from every shrinkable item of the layout alike.
+LayoutNode WithRoomAfter(LayoutNode child, int own, int extent, bool horizontal)
+{
+    LayoutNode cell;
+    cell.kind = NodeKind::Grid;
+    cell.roomAfter = true;
+    cell.horizontal = horizontal;
+    cell.row = child.row;
+    cell.column = child.column;
+    cell.rowSpan = child.rowSpan;
+    cell.columnSpan = child.columnSpan;
+    cell.stretch = child.stretch;
+    child.row = child.column = 0;
+    child.rowSpan = child.columnSpan = 1;
+    child.stretch = 0;
+    LayoutNode room = SpacerNode(horizontal, extent, SpacerRole::Gap);
+    (horizontal ? room.row : room.column) = 1;
+    (horizontal ? room.columnSpan : room.rowSpan) = 2;
+    cell.columnMinimum = {horizontal ? own : 0, 0};
+    cell.rowMinimum = {horizontal ? 0 : own, 0};
+    // What the pair gains beyond the child's hint goes to the room; across,
+    // the child takes it all.
+    cell.columnStretch = horizontal ? std::vector<int>{0, 1} : std::vector<int>{1, 0};
+    cell.rowStretch = horizontal ? std::vector<int>{1, 0} : std::vector<int>{0, 1};
+    cell.children.push_back(std::move(child));
+    cell.children.push_back(std::move(room));
+    return cell;
+}
+
+// Widgets Qt sizes by what their text or contents need, which may be more
+// than Windows gives them; fields, lists and pictures keep Windows' size.
+bool MayNeedMore(ItemKind kind)
+{
+    return kind == ItemKind::PushButton || kind == ItemKind::CheckBox || kind == ItemKind::RadioButton ||
+           kind == ItemKind::Label || kind == ItemKind::GroupBox || kind == ItemKind::TabControl;
+}
+
+// Windows' size of each column (row) of a grid, gap columns' held by their spacers.
+std::vector<int> WindowsSizes(const LayoutNode& grid, bool horizontal)
+{
+    std::vector<int> sizes = horizontal ? grid.columnMinimum : grid.rowMinimum;
+    for (const LayoutNode& child : grid.children) {
+        const int at = horizontal ? child.column : child.row;
+        if (child.kind == NodeKind::Spacer && child.horizontal == horizontal && at >= 0 &&
+            at < static_cast<int>(sizes.size())) {
+            sizes[static_cast<std::size_t>(at)] = std::max(sizes[static_cast<std::size_t>(at)], child.size);
+        }
+    }
+    return sizes;
+}
+
+// Each widget of the grid that shows and does not take a resized dialog's
+// room, with the columns after it (then the rows below it) that no other
+// shown widget lies in.
+void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bool horizontal)
+{
+    auto pieceOf = [&pieces](const LayoutNode& node) -> const Piece* {
+        for (const Piece& p : pieces) {
+            if (node.kind == NodeKind::Widget && p.id == node.item) {
+                return &p;
+            }
+        }
+        return nullptr;
+    };
+    auto shown = [&pieceOf](const LayoutNode& node) {
+        const Piece* piece = pieceOf(node);
+        return node.kind == NodeKind::Widget ? piece != nullptr && piece->visible : node.kind != NodeKind::Spacer;
+    };
+    auto first = [horizontal](const LayoutNode& n) { return horizontal ? n.column : n.row; };
+    auto span = [horizontal](const LayoutNode& n) { return horizontal ? n.columnSpan : n.rowSpan; };
+    auto acrossFirst = [horizontal](const LayoutNode& n) { return horizontal ? n.row : n.column; };
+    auto acrossSpan = [horizontal](const LayoutNode& n) { return horizontal ? n.rowSpan : n.columnSpan; };
+    const std::vector<int> sizes = WindowsSizes(grid, horizontal);
+    const std::vector<int>& stretch = horizontal ? grid.columnStretch : grid.rowStretch;
+    const int cells = static_cast<int>(sizes.size());
+    for (LayoutNode& cell : grid.children) {
+        const Piece* piece = pieceOf(cell);
+        const bool keeps =
+            piece != nullptr && ((horizontal ? cell.keepsWidth : cell.keepsHeight) || !MayNeedMore(piece->kind));
+        const int at = first(cell);
+        if (cell.kind == NodeKind::Spacer || keeps || !shown(cell) ||
+            (at < static_cast<int>(stretch.size()) && stretch[static_cast<std::size_t>(at)] > 0)) {
+            continue;
+        }
+        int end = at + span(cell);
+        for (; end < cells; ++end) {
+            const bool taken = std::any_of(grid.children.begin(), grid.children.end(), [&](const LayoutNode& other) {
+                return &other != &cell && shown(other) && first(other) <= end && end < first(other) + span(other) &&
+                       acrossFirst(other) < acrossFirst(cell) + acrossSpan(cell) &&
+                       acrossFirst(cell) < acrossFirst(other) + acrossSpan(other);
+            });
+            if (taken) {
+                break;
+            }
+        }
+        if (end == at + span(cell)) {
+            continue;
+        }
+        int own = 0, extent = 0;
+        for (int c = at; c < end; ++c) {
+            extent += sizes[static_cast<std::size_t>(c)];
+            own += c < at + span(cell) ? sizes[static_cast<std::size_t>(c)] : 0;
+        }
+        cell = WithRoomAfter(std::move(cell), own, extent, horizontal);
+        (horizontal ? cell.columnSpan : cell.rowSpan) = end - at;
+    }
+}
+
+LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool fillEnds, bool roomAfter)
 {
     std::vector<int> xs, ys;
     for (const Piece& p : pieces) {
@@ -295,6 +408,10 @@ LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool f
     if (fillEnds) {
         FillEnd(grid, true);
         FillEnd(grid, false);
+        if (roomAfter) {
+            GiveRoomAfterWidgets(grid, pieces, true);
+            GiveRoomAfterWidgets(grid, pieces, false);
+        }
     }
     std::stable_sort(grid.children.begin(), grid.children.end(), [](const LayoutNode& a, const LayoutNode& b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
@@ -346,10 +463,44 @@ std::vector<Band> Bands(const std::vector<Piece>& pieces, bool down)
     return bands;
 }
 
+// Each band of a box that does not take a resized dialog's room, with the
+// gap after it; the room a resized box gains still goes past its last band.
+void GiveRoomAfterBands(LayoutNode& box, const std::vector<Band>& bands, bool down)
+{
+    std::vector<LayoutNode> children;
+    bool filler = false;
+    std::size_t band = 0;
+    for (std::size_t i = 0; i < box.children.size(); ++i) {
+        LayoutNode& child = box.children[i];
+        if (child.kind == NodeKind::Spacer) {
+            children.push_back(std::move(child));
+            continue;
+        }
+        const Band& own = bands[band++];
+        const int extent = own.end - own.start;
+        const bool roomAfter = i + 1 < box.children.size() && box.children[i + 1].kind == NodeKind::Spacer;
+        const bool mayNeedMore = std::any_of(own.pieces.begin(), own.pieces.end(), [down](const Piece& p) {
+            return p.visible && MayNeedMore(p.kind) && !(down ? p.keepsHeight : p.keepsWidth);
+        });
+        if (!roomAfter || child.stretch > 0 || !mayNeedMore) {
+            children.push_back(std::move(child));
+            continue;
+        }
+        const LayoutNode& room = box.children[i + 1];
+        filler = filler || room.role == SpacerRole::Filler;
+        children.push_back(WithRoomAfter(std::move(child), extent, extent + room.size, !down));
+        ++i;
+    }
+    if (filler) {
+        children.push_back(SpacerNode(!down, 0, SpacerRole::Filler));
+    }
+    box.children = std::move(children);
+}
+
 // Widgets that share no row or column with the rest are laid out apart,
 // each group with the gaps around its own widgets: a box of bands where
 // lines cross the container clear of widgets, a grid where none do.
-LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
+LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region, bool roomAfter)
 {
     for (bool down : {true, false}) {
         const std::vector<Band> bands = Bands(pieces, down);
@@ -366,7 +517,7 @@ LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
             Region part = region;
             (down ? part.y0 : part.x0) = bands[i].start;
             (down ? part.y1 : part.x1) = bands[i].end;
-            box.children.push_back(Lay(bands[i].pieces, part));
+            box.children.push_back(Lay(bands[i].pieces, part, roomAfter));
             box.children.back().stretch = AnyGrows(bands[i].pieces) ? 1 : 0;
         }
         // The room after the last band gives way before the container has
@@ -375,9 +526,12 @@ LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
         if (end > 0) {
             box.children.push_back(SpacerNode(!down, end, SpacerRole::Filler));
         }
+        if (roomAfter) {
+            GiveRoomAfterBands(box, bands, down);
+        }
         return box;
     }
-    return GridOf(pieces, region);
+    return GridOf(pieces, region, true, roomAfter);
 }
 
 // A button strip's grid, with the room before and after its buttons as
@@ -385,9 +539,9 @@ LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region)
 // centred one centred: the side with the larger gap (both when about equal)
 // takes what room is left over. Buttons wider under another style grow
 // away from the start of the strip, into the gaps after them.
-LayoutNode StripOf(const std::vector<Piece>& buttons, const Region& region, bool row)
+LayoutNode StripOf(const std::vector<Piece>& buttons, const Region& region, bool row, bool roomAfter)
 {
-    LayoutNode grid = GridOf(buttons, region, false);
+    LayoutNode grid = GridOf(buttons, region, false, false);
     int& before = row ? grid.margins.left : grid.margins.top;
     int& after = row ? grid.margins.right : grid.margins.bottom;
     const bool centred = std::abs(before - after) <= 2 * kTolerance;
@@ -412,6 +566,9 @@ LayoutNode StripOf(const std::vector<Piece>& buttons, const Region& region, bool
         stretch.push_back(0);
         grid.children.push_back(spacer);
         after = 0;
+    }
+    if (roomAfter) {
+        GiveRoomAfterWidgets(grid, buttons, row);
     }
     return grid;
 }
@@ -523,8 +680,11 @@ ContainerLayout InferLayout(const LayoutInput& input)
     const bool asRow = !row.empty() && row.size() >= column.size();
     const std::vector<int>& strip = asRow ? row : column;
     result.laidOut = true;
+    // A dialog that says how its widgets move keeps its cells as they are,
+    // for the room it gains to be shared out as it says.
+    const bool roomAfter = !input.resizing;
     if (strip.empty()) {
-        result.root = Lay(pieces, region);
+        result.root = Lay(pieces, region, roomAfter);
         return result;
     }
     std::vector<Piece> buttons, body;
@@ -542,9 +702,9 @@ ContainerLayout InferLayout(const LayoutInput& input)
     (asRow ? stripRegion.y0 : stripRegion.x0) = bandStart;
     LayoutNode top;
     top.kind = asRow ? NodeKind::VBox : NodeKind::HBox;
-    top.children.push_back(Lay(body, bodyRegion));
+    top.children.push_back(Lay(body, bodyRegion, roomAfter));
     top.children.back().stretch = 1;
-    top.children.push_back(StripOf(buttons, stripRegion, asRow));
+    top.children.push_back(StripOf(buttons, stripRegion, asRow, roomAfter));
     result.root = std::move(top);
     return result;
 }

@@ -11,8 +11,10 @@ namespace morvane::layout {
 // A row of push buttons along the bottom, or a column of them along the
 // right, is split off first; what remains becomes a grid on the widgets'
 // edges, found with a tolerance for dialog-unit rounding, each column and
-// row keeping Windows' size as its minimum. A container whose visible widget
-// lies wholly outside it cannot be laid out.
+// row keeping Windows' size as its minimum. A widget whose text may need
+// more than Windows gives it takes the room after it first, so that it moves
+// nothing else. A container whose visible widget lies wholly outside it
+// cannot be laid out.
 ContainerLayout InferLayout(const LayoutInput& input);
 
 // Widgets that take the room a resized dialog gains: lists, trees,

@@ -23,7 +23,14 @@ void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
                kRoleNames[static_cast<int>(node.role)];
         break;
     case NodeKind::Grid:
-        out += "grid";
+        if (node.roomAfter && node.children.size() == 2) {
+            // Windows' extent of the child, and of the room after it.
+            const int own = node.horizontal ? node.columnMinimum[0] : node.rowMinimum[0];
+            out += std::string("room ") + (node.horizontal ? "h " : "v ") + std::to_string(own) + "+" +
+                   std::to_string(node.children[1].size - own);
+        } else {
+            out += "grid";
+        }
         break;
     case NodeKind::HBox:
         out += "hbox";
@@ -46,6 +53,11 @@ void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
         if (m.left != 0 || m.top != 0 || m.right != 0 || m.bottom != 0) {
             out += " margins " + JoinedNumbers({m.left, m.top, m.right, m.bottom});
         }
+    }
+    if (node.roomAfter) {
+        out += "\n";
+        Dump(out, node.children[0], depth + 1, false);
+        return;
     }
     if (node.kind == NodeKind::Grid) {
         out += " columns " + JoinedNumbers(node.columnMinimum) + " rows " + JoinedNumbers(node.rowMinimum);

@@ -106,7 +106,8 @@ struct LayoutNode {
     // widget's row, centred in it at Windows' height, so that a larger font
     // keeps it level with its neighbour instead of adding a row.
     bool centred = false;
-    // Spacer: its direction, Windows' size for it and its role.
+    // Spacer: its direction, Windows' size for it and its role; a grid with
+    // the room after its child: the room's direction.
     bool horizontal = true;
     int size = 0;
     SpacerRole role = SpacerRole::Gap;
@@ -119,6 +120,9 @@ struct LayoutNode {
     // for the gaps between them, which spacers hold.
     std::vector<int> columnMinimum, rowMinimum;
     std::vector<int> columnStretch, rowStretch;
+    // Grid: a child with the room after it, its only other child the spacer
+    // that holds Windows' extent of both (across when `horizontal`).
+    bool roomAfter = false;
     std::vector<LayoutNode> children;
 };
 

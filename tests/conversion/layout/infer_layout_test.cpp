@@ -41,36 +41,39 @@ const Case kCases[] = {
         {Item(0, {10, 11, 50, 13}, K::Label), Item(1, {64, 8, 100, 20}, K::Edit), Item(2, {10, 35, 50, 13}, K::Label),
          Item(3, {64, 32, 100, 20}, K::Edit)}),
      "vbox margins 0,8,0,0\n"
-     "  hbox margins 10,0,0,0\n"
-     "    grid columns 50 rows 20\n"
-     "      widget 0 keeps width centred @0,0\n"
-     "    spacer h 4 gap\n"
-     "    grid columns 100 rows 20\n"
-     "      widget 1 @0,0\n"
-     "    spacer h 16 filler\n"
-     "  spacer v 4 gap\n"
-     "  hbox margins 10,0,0,0\n"
-     "    grid columns 50 rows 20\n"
-     "      widget 2 keeps width centred @0,0\n"
-     "    spacer h 4 gap\n"
-     "    grid columns 100 rows 20\n"
-     "      widget 3 @0,0\n"
-     "    spacer h 16 filler\n"
-     "  spacer v 8 filler\n"},
+     "  room v 20+4\n"
+     "    hbox margins 10,0,0,0\n"
+     "      grid columns 50 rows 20\n"
+     "        widget 0 keeps width centred @0,0\n"
+     "      spacer h 4 gap\n"
+     "      grid columns 100 rows 20\n"
+     "        widget 1 @0,0\n"
+     "      spacer h 16 filler\n"
+     "  room v 20+8\n"
+     "    hbox margins 10,0,0,0\n"
+     "      grid columns 50 rows 20\n"
+     "        widget 2 keeps width centred @0,0\n"
+     "      spacer h 4 gap\n"
+     "      grid columns 100 rows 20\n"
+     "        widget 3 @0,0\n"
+     "      spacer h 16 filler\n"
+     "  spacer v 0 filler\n"},
     {"OkCancelRow",
      In(204, 80, {},
         {Item(0, {10, 10, 184, 40}, K::Label), Item(1, {90, 60, 50, 14}, K::PushButton, true, "OK"),
          Item(2, {144, 60, 50, 14}, K::PushButton, true, "Cancel")}),
      "vbox\n"
      "  grid stretch 1 margins 10,10,0,0 columns 184,0 rows 40,0\n"
-     "    widget 0 keeps width @0,0\n"
+     "    room v 40+10 @0,0 span 2x1\n"
+     "      widget 0 keeps width\n"
      "    spacer h 10 filler @0,1\n"
      "    spacer v 10 filler @1,0\n"
      "  grid margins 0,0,0,6 columns 0,50,0,50,0 rows 14\n"
      "    spacer h 90 align @0,0\n"
      "    widget 1 keeps width @0,1\n"
      "    spacer h 4 gap @0,2\n"
-     "    widget 2 @0,3\n"
+     "    room h 50+10 @0,3 span 1x2\n"
+     "      widget 2\n"
      "    spacer h 10 gap @0,4\n"},
     {"OkCancelColumn",
      In(221, 50, {},
@@ -83,9 +86,11 @@ const Case kCases[] = {
      "    spacer v 29 filler @1,0\n"
      "  grid margins 0,0,7,0 columns 50 rows 0,14,0,14,0\n"
      "    spacer v 7 fixed @0,0\n"
-     "    widget 1 keeps width @1,0\n"
+     "    room v 14+3 @1,0 span 2x1\n"
+     "      widget 1 keeps width\n"
      "    spacer v 3 gap @2,0\n"
-     "    widget 2 keeps width @3,0\n"
+     "    room v 14+12 @3,0 span 2x1\n"
+     "      widget 2 keeps width\n"
      "    spacer v 12 filler @4,0\n"},
     {"RadioButtonsInAGroupBox",
      In(150, 64, {1, 13, 1, 1},
@@ -102,7 +107,8 @@ const Case kCases[] = {
      "    spacer h 79 filler @0,1\n"
      "  spacer v 1 gap\n"
      "  grid margins 9,0,0,0 columns 104,0 rows 13\n"
-     "    widget 2 keeps height @0,0\n"
+     "    room h 104+35 @0,0 span 1x2\n"
+     "      widget 2 keeps height\n"
      "    spacer h 35 filler @0,1\n"
      "  spacer v 4 filler\n"},
     {"CentredAboutBox",
@@ -116,7 +122,8 @@ const Case kCases[] = {
      "      spacer v 8 filler @1,0\n"
      "    spacer h 10 gap\n"
      "    grid margins 0,10,0,0 columns 150 rows 26,0\n"
-     "      widget 1 keeps width @0,0\n"
+     "      room v 26+14 @0,0 span 2x1\n"
+     "        widget 1 keeps width\n"
      "      spacer v 14 filler @1,0\n"
      "    spacer h 18 filler\n"
      "  grid margins 0,0,0,8 columns 0,50,0 rows 14\n"
@@ -130,7 +137,8 @@ const Case kCases[] = {
      "grid margins 10,10,0,0 columns 100,0 rows 14,0\n"
      "  widget 0 @0,0\n"
      "  widget 1 @0,0\n"
-     "  widget 2 keeps width @0,0\n"
+     "  room v 14+16 @0,0 span 2x1\n"
+     "    widget 2 keeps width\n"
      "  spacer h 10 filler @0,1\n"
      "  spacer v 16 filler @1,0\n"},
     {"TabPageThatGrows",
@@ -154,19 +162,21 @@ const Case kCases[] = {
          Item(2, {170, 7, 50, 14}, K::PushButton), Item(3, {170, 25, 50, 14}, K::PushButton)}),
      "hbox\n"
      "  vbox stretch 1 margins 0,7,0,0\n"
-     "    grid margins 7,0,0,0 columns 100,0 rows 14\n"
-     "      widget 0 keeps width centred @0,0\n"
-     "      spacer h 63 filler @0,1\n"
-     "    spacer v 1 gap\n"
+     "    room v 14+1\n"
+     "      grid margins 7,0,0,0 columns 100,0 rows 14\n"
+     "        widget 0 keeps width centred @0,0\n"
+     "        spacer h 63 filler @0,1\n"
      "    grid stretch 1 margins 7,0,0,0 columns 150,0 rows 120 column-stretch 1,0 row-stretch 1\n"
      "      widget 1 @0,0\n"
      "      spacer h 13 filler @0,1\n"
      "    spacer v 8 filler\n"
      "  grid margins 0,0,10,0 columns 50 rows 0,14,0,14,0\n"
      "    spacer v 7 fixed @0,0\n"
-     "    widget 2 keeps width @1,0\n"
+     "    room v 14+4 @1,0 span 2x1\n"
+     "      widget 2 keeps width\n"
      "    spacer v 4 gap @2,0\n"
-     "    widget 3 keeps width @3,0\n"
+     "    room v 14+111 @3,0 span 2x1\n"
+     "      widget 3 keeps width\n"
      "    spacer v 111 filler @4,0\n"},
     {"ZeroSizeLabelTakesNoRoom", In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(1, {0, 0, 0, 0}, K::Label)}),
      "grid margins 10,10,0,0 columns 80,0 rows 14,0\n"
@@ -184,7 +194,8 @@ const Case kCases[] = {
      "    spacer v 7 filler @1,0\n"
      "  grid margins 0,0,10,0 columns 24 rows 0,14,0\n"
      "    spacer v 7 align @0,0\n"
-     "    widget 1 keeps width @1,0\n"
+     "    room v 14+7 @1,0 span 2x1\n"
+     "      widget 1 keeps width\n"
      "    spacer v 7 filler @2,0\n"},
     // Qt's style needs more room around "CTS" than Windows gives it: the
     // first box grows into the gap before the second, not into the second.
@@ -192,14 +203,15 @@ const Case kCases[] = {
      In(200, 27, {},
         {Item(0, {7, 7, 39, 13}, K::CheckBox, true, "CTS"), Item(1, {53, 7, 39, 13}, K::CheckBox, true, "RTS")}),
      "hbox margins 7,0,0,0\n"
-     "  grid margins 0,7,0,0 columns 44 rows 13,0\n"
-     "    widget 0 keeps height @0,0\n"
-     "    spacer v 7 filler @1,0\n"
-     "  spacer h 2 gap\n"
-     "  grid margins 0,7,0,0 columns 44 rows 13,0\n"
-     "    widget 1 keeps height @0,0\n"
-     "    spacer v 7 filler @1,0\n"
-     "  spacer h 103 filler\n"},
+     "  room h 44+2\n"
+     "    grid margins 0,7,0,0 columns 44 rows 13,0\n"
+     "      widget 0 keeps height @0,0\n"
+     "      spacer v 7 filler @1,0\n"
+     "  room h 44+103\n"
+     "    grid margins 0,7,0,0 columns 44 rows 13,0\n"
+     "      widget 1 keeps height @0,0\n"
+     "      spacer v 7 filler @1,0\n"
+     "  spacer h 0 filler\n"},
     // Windows centres an 8-unit label beside a 14-unit edit to a pixel; in a
     // grid it shares the edit's row instead of making rows of its own.
     {"LabelCentredBesideAnEditSharesItsRow",
@@ -217,7 +229,8 @@ const Case kCases[] = {
         {Item(0, {7, 7, 40, 13}, K::Label, true, "Name:"), Item(1, {50, 7, 100, 23}, K::Edit),
          Item(2, {7, 28, 143, 40}, K::List)}),
      "grid margins 7,7,0,0 columns 40,3,100,0 rows 13,8,2,38,0 column-stretch 1,1,1,0 row-stretch 0,0,1,1,0\n"
-     "  widget 0 @0,0\n"
+     "  room v 13+8 @0,0 span 2x1\n"
+     "    widget 0\n"
      "  widget 1 @0,2 span 3x1\n"
      "  spacer h 10 filler @0,3\n"
      "  widget 2 @2,0 span 2x3\n"

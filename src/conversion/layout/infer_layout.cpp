@@ -96,32 +96,6 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
                         input.lineHeight > 0 && item.rect.height >= input.lineHeight;
 }
 
-// A check box or radio button whose text needs more room in Qt's style than
-// Windows gives it grows by what it needs into the gap after it, up to the
-// next widget beside it or the container's edge, rather than pushing the
-// widgets after it on.
-void GrowIntoGaps(const LayoutInput& input, int right, std::vector<Piece>& pieces)
-{
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        Piece& box = pieces[i];
-        const int need = WidestLineHalfColumns(input.items[i].text) * input.charWidth / 2 + TextPadding(box.kind);
-        if (!box.visible || box.keepsWidth || input.charWidth <= 0 ||
-            (box.kind != ItemKind::CheckBox && box.kind != ItemKind::RadioButton) ||
-            need <= box.rect.width + kTolerance) {
-            continue;
-        }
-        int limit = right;
-        for (const Piece& other : pieces) {
-            const Rect& b = other.own;
-            if (&other != &box && other.visible && b.x >= box.own.Right() && b.y < box.own.Bottom() &&
-                box.own.y < b.Bottom()) {
-                limit = std::min(limit, b.x);
-            }
-        }
-        box.rect.width = std::max(box.rect.width, std::min(need, limit - box.rect.x));
-    }
-}
-
 // Widgets a label may stand centred beside: one-line fields and buttons.
 bool TakesALabelsRow(ItemKind kind)
 {
@@ -673,7 +647,6 @@ ContainerLayout InferLayout(const LayoutInput& input)
     }
     CentreLabels(pieces, input.lineHeight);
     const Region region{input.inset.left, input.inset.top, width - input.inset.right, height - input.inset.bottom};
-    GrowIntoGaps(input, region.x1, pieces);
 
     const std::vector<int> row = StripButtons(pieces, true);
     const std::vector<int> column = StripButtons(pieces, false);

@@ -106,10 +106,10 @@ const Case kCases[] = {
      "    widget 1 keeps width height @0,0\n"
      "    spacer h 79 filler @0,1\n"
      "  spacer v 1 gap\n"
-     "  grid margins 9,0,0,0 columns 104,0 rows 13\n"
-     "    room h 104+35 @0,0 span 1x2\n"
+     "  grid margins 9,0,0,0 columns 60,0 rows 13\n"
+     "    room h 60+79 @0,0 span 1x2\n"
      "      widget 2 keeps height\n"
-     "    spacer h 35 filler @0,1\n"
+     "    spacer h 79 filler @0,1\n"
      "  spacer v 4 filler\n"},
     {"CentredAboutBox",
      In(220, 72, {},
@@ -203,12 +203,12 @@ const Case kCases[] = {
      In(200, 27, {},
         {Item(0, {7, 7, 39, 13}, K::CheckBox, true, "CTS"), Item(1, {53, 7, 39, 13}, K::CheckBox, true, "RTS")}),
      "hbox margins 7,0,0,0\n"
-     "  room h 44+2\n"
-     "    grid margins 0,7,0,0 columns 44 rows 13,0\n"
+     "  room h 39+7\n"
+     "    grid margins 0,7,0,0 columns 39 rows 13,0\n"
      "      widget 0 keeps height @0,0\n"
      "      spacer v 7 filler @1,0\n"
-     "  room h 44+103\n"
-     "    grid margins 0,7,0,0 columns 44 rows 13,0\n"
+     "  room h 39+108\n"
+     "    grid margins 0,7,0,0 columns 39 rows 13,0\n"
      "      widget 1 keeps height @0,0\n"
      "      spacer v 7 filler @1,0\n"
      "  spacer h 0 filler\n"},

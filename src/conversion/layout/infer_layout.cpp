@@ -34,7 +34,7 @@ int TextPadding(ItemKind kind)
 {
     switch (kind) {
     case ItemKind::PushButton:
-        return 8;
+        return 6;
     case ItemKind::CheckBox:
     case ItemKind::RadioButton:
         return 26;
@@ -88,7 +88,7 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
         return;
     }
     const int columns = WidestLineHalfColumns(item.text);
-    piece.keepsWidth = columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
+    piece.keepsWidth = item.kind == ItemKind::PushButton && columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
     // Fonts for wide scripts are taller than the dialog font's line.
     const bool oneLine = item.text.find('\n') == std::string::npos;
     const bool narrow = columns == WidestLineHalfColumns(item.text, false);

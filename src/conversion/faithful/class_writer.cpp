@@ -57,6 +57,12 @@ std::string WriteClassSource(const DialogForm& form, const appres::DialogMenu* m
     if (menu != nullptr) {
         out += appres::DialogMenuStatements(*menu);
     }
+    if (IsLaidOut(form) && HasFixedSize(form)) {
+        out +=
+            "    // Not resizable, as in Windows: Windows' size, or what the layout needs\n"
+            "    // where a font or a translation asks for more.\n"
+            "    setFixedSize(size().expandedTo(minimumSizeHint()));\n";
+    }
     out += "}\n\n" + cls + "::~" + cls + "()\n{\n    delete ui;\n}\n";
     return out;
 }

@@ -535,6 +535,18 @@ void SetFormProperties(FormBuild& b)
 
 }  // namespace
 
+bool IsLaidOut(const DialogForm& form)
+{
+    return std::any_of(form.layouts.begin(), form.layouts.end(),
+                       [](const layout::ContainerLayout& laid) { return laid.container < 0 && laid.laidOut; });
+}
+
+bool HasFixedSize(const DialogForm& form)
+{
+    return std::any_of(form.properties.begin(), form.properties.end(),
+                       [](const FormProperty& p) { return p.name == "maximumSize"; });
+}
+
 DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
 {
     FormBuild build(dialog, inputs);

@@ -57,6 +57,12 @@ struct DialogForm {
     std::vector<rc::Diagnostic> diagnostics;
 };
 
+// Whether the form as a whole is laid out, not placed by Windows' rectangles.
+bool IsLaidOut(const DialogForm& form);
+
+// Whether the dialog keeps one size: Windows gives it no sizing border.
+bool HasFixedSize(const DialogForm& form);
+
 // What a form takes from beyond its template.
 struct FormInputs {
     std::string fileStem;

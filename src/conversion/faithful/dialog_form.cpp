@@ -243,8 +243,13 @@ void MergeSpinBoxes(FormBuild& b)
     }
 }
 
+// Dialog units from a group box's top within which a control stands on its
+// title line: half the dialog font's line.
+constexpr long long kTitleLine = 4;
+
 // Each control lies in the smallest group box or tab control that holds its
-// whole rectangle.
+// whole rectangle; in a form to be laid out, not a group box whose title line
+// it stands on.
 void FindContainers(FormBuild& b)
 {
     const std::vector<rc::DialogControl>& controls = b.dialog.controls;
@@ -263,7 +268,8 @@ void FindContainers(FormBuild& b)
             }
             const DluRect outer = DluOf(controls[k]);
             const bool larger = outer.Area() > inner.Area() || (outer.Area() == inner.Area() && k < i);
-            if (!larger || !outer.Contains(inner) || outer.Area() == 0) {
+            const bool onTitleLine = b.inputs.laidOut && role == WidgetRole::GroupBox && inner.y < outer.y + kTitleLine;
+            if (!larger || !outer.Contains(inner) || outer.Area() == 0 || onTitleLine) {
                 continue;
             }
             if (best < 0 || outer.Area() < DluOf(controls[best]).Area()) {

@@ -73,6 +73,10 @@ struct FormInputs {
     // (":/app.ico"), by the control's index; empty when not found.
     std::vector<std::string> controlPictures;
     std::string resourceFile;  // the .qrc that holds the pictures
+    // The form will be laid out: a control on a group box's title line (a
+    // check box that switches the box's contents) stays beside the box, not
+    // in it, where Qt's frame would push it below the title.
+    bool laidOut = false;
     // Class names taken project-wide, which custom widget classes must not
     // reuse, and the class each custom window class got, shared by all forms.
     NameAllocator* projectClasses = nullptr;

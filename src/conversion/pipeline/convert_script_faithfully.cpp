@@ -112,8 +112,9 @@ FormsWritten WriteForms(const rc::ScriptRecords& records, const std::vector<cons
     for (std::size_t i = 0; i < dialogs.size(); ++i) {
         const rc::Dialog& dialog = *dialogs[i];
         const faithful::ProjectForm& entry = project.forms[i];
-        faithful::DialogForm form =
-            faithful::BuildDialogForm(dialog, index.InputsOf(dialog, entry, classes, customClasses));
+        faithful::FormInputs inputs = index.InputsOf(dialog, entry, classes, customClasses);
+        inputs.laidOut = !absolutePlacement;
+        faithful::DialogForm form = faithful::BuildDialogForm(dialog, inputs);
         if (!absolutePlacement) {
             faithful::LayOutForm(dialog, form, faithful::ResizingToFollow(dialog, resizing.Find(dialog), form));
         }

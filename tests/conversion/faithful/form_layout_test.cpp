@@ -42,6 +42,7 @@ DialogForm LaidOut(std::vector<rc::DialogControl> controls)
     FormInputs inputs;
     inputs.fileStem = "IDD_TEST";
     inputs.className = "IDD_TEST";
+    inputs.laidOut = true;
     DialogForm form = BuildDialogForm(dialog, inputs);
     LayOutForm(dialog, form);
     return form;
@@ -73,6 +74,22 @@ TEST(FormLayoutTest, TheFormAndEachGroupBoxGetTheirOwnLayout)
     EXPECT_NE(box.find("widget " + std::to_string(WidgetNamed(form, "IDC_ONE"))), std::string::npos) << box;
     EXPECT_NE(box.find("widget " + std::to_string(WidgetNamed(form, "IDC_TWO"))), std::string::npos) << box;
     EXPECT_TRUE(form.diagnostics.empty());
+}
+
+// A check box on a group box's title line switches the box's contents: it
+// stays beside the box, level with the title, where the box's own layout
+// would push it below the title.
+TEST(FormLayoutTest, ACheckBoxOnAGroupBoxsTitleLineStaysBesideTheBox)
+{
+    constexpr std::uint32_t kAutoCheckBox = 3;
+    const DialogForm form = LaidOut({Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 100, 50, 2),
+                                     Control("BUTTON", kAutoCheckBox, "IDC_SWITCH", 12, 7, 60, 10, 3),
+                                     Control("BUTTON", kRadio, "IDC_ONE", 14, 20, 80, 10, 4)});
+    const int box = WidgetNamed(form, "IDC_BOX");
+    EXPECT_EQ(form.widgets[static_cast<std::size_t>(WidgetNamed(form, "IDC_SWITCH"))].parent, -1);
+    EXPECT_EQ(form.widgets[static_cast<std::size_t>(WidgetNamed(form, "IDC_ONE"))].parent, box);
+    const std::string dialog = layout::DumpLayout(form.layouts[0].root);
+    EXPECT_NE(dialog.find("widget " + std::to_string(WidgetNamed(form, "IDC_SWITCH"))), std::string::npos) << dialog;
 }
 
 TEST(FormLayoutTest, AControlLeftOfTheDialogKeepsRectanglesThereOnlyAndSaysWhere)

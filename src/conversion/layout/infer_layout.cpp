@@ -88,7 +88,8 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
         return;
     }
     const int columns = WidestLineHalfColumns(item.text);
-    piece.keepsWidth = item.kind == ItemKind::PushButton && columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
+    piece.keepsWidth =
+        item.kind == ItemKind::PushButton && columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
     // Fonts for wide scripts are taller than the dialog font's line.
     const bool oneLine = item.text.find('\n') == std::string::npos;
     const bool narrow = columns == WidestLineHalfColumns(item.text, false);
@@ -201,14 +202,14 @@ void FillGaps(LayoutNode& grid, bool horizontal, const std::vector<bool>& covere
 
 // The room after the last column (row) as a filler, so that what room the
 // grid gains goes there and not to widgets that do not grow.
-void FillEnd(LayoutNode& grid, bool horizontal)
+void FillEnd(LayoutNode& grid, bool horizontal, SpacerRole role = SpacerRole::Filler)
 {
     int& margin = horizontal ? grid.margins.right : grid.margins.bottom;
     if (margin <= 0) {
         return;
     }
     std::vector<int>& sizes = horizontal ? grid.columnMinimum : grid.rowMinimum;
-    LayoutNode spacer = SpacerNode(horizontal, margin, SpacerRole::Filler);
+    LayoutNode spacer = SpacerNode(horizontal, margin, role);
     (horizontal ? spacer.column : spacer.row) = static_cast<int>(sizes.size());
     sizes.push_back(0);
     (horizontal ? grid.columnStretch : grid.rowStretch).push_back(0);
@@ -277,17 +278,27 @@ std::vector<int> WindowsSizes(const LayoutNode& grid, bool horizontal)
 // shown widget lies in.
 void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bool horizontal)
 {
-    auto pieceOf = [&pieces](const LayoutNode& node) -> const Piece* {
+    // A widget, or the widget a cell with room after it holds.
+    auto widgetOf = [](const LayoutNode& node) {
+        const LayoutNode* inner = &node;
+        while (inner->roomAfter) {
+            inner = &inner->children[0];
+        }
+        return inner;
+    };
+    auto pieceOf = [&pieces, &widgetOf](const LayoutNode& node) -> const Piece* {
+        const LayoutNode* widget = widgetOf(node);
         for (const Piece& p : pieces) {
-            if (node.kind == NodeKind::Widget && p.id == node.item) {
+            if (widget->kind == NodeKind::Widget && p.id == widget->item) {
                 return &p;
             }
         }
         return nullptr;
     };
-    auto shown = [&pieceOf](const LayoutNode& node) {
+    auto shown = [&pieceOf, &widgetOf](const LayoutNode& node) {
         const Piece* piece = pieceOf(node);
-        return node.kind == NodeKind::Widget ? piece != nullptr && piece->visible : node.kind != NodeKind::Spacer;
+        return widgetOf(node)->kind == NodeKind::Widget ? piece != nullptr && piece->visible
+                                                        : node.kind != NodeKind::Spacer;
     };
     auto first = [horizontal](const LayoutNode& n) { return horizontal ? n.column : n.row; };
     auto span = [horizontal](const LayoutNode& n) { return horizontal ? n.columnSpan : n.rowSpan; };
@@ -298,8 +309,9 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
     const int cells = static_cast<int>(sizes.size());
     for (LayoutNode& cell : grid.children) {
         const Piece* piece = pieceOf(cell);
+        const LayoutNode* widget = widgetOf(cell);
         const bool keeps =
-            piece != nullptr && ((horizontal ? cell.keepsWidth : cell.keepsHeight) || !MayNeedMore(piece->kind));
+            piece != nullptr && ((horizontal ? widget->keepsWidth : widget->keepsHeight) || !MayNeedMore(piece->kind));
         const int at = first(cell);
         if (cell.kind == NodeKind::Spacer || keeps || !shown(cell) ||
             (at < static_cast<int>(stretch.size()) && stretch[static_cast<std::size_t>(at)] > 0)) {
@@ -543,6 +555,10 @@ LayoutNode StripOf(const std::vector<Piece>& buttons, const Region& region, bool
     }
     if (roomAfter) {
         GiveRoomAfterWidgets(grid, buttons, row);
+        // Buttons taller under another font grow into the margin below a
+        // row (beside a column) rather than into what is above it.
+        FillEnd(grid, !row, SpacerRole::Gap);
+        GiveRoomAfterWidgets(grid, buttons, !row);
     }
     return grid;
 }

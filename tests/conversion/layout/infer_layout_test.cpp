@@ -69,13 +69,16 @@ const Case kCases[] = {
      "        widget 0\n"
      "    spacer h 10 filler @0,1\n"
      "    spacer v 10 filler @1,0\n"
-     "  grid margins 0,0,0,6 columns 0,50,0,50,0 rows 14\n"
+     "  grid columns 0,50,0,50,0 rows 14,0\n"
      "    spacer h 90 align @0,0\n"
-     "    widget 1 keeps width @0,1\n"
+     "    room v 14+6 @0,1 span 2x1\n"
+     "      widget 1 keeps width\n"
      "    spacer h 4 gap @0,2\n"
-     "    room h 50+10 @0,3 span 1x2\n"
-     "      widget 2\n"
-     "    spacer h 10 gap @0,4\n"},
+     "    room v 14+6 @0,3 span 2x2\n"
+     "      room h 50+10\n"
+     "        widget 2\n"
+     "    spacer h 10 gap @0,4\n"
+     "    spacer v 6 gap @1,0\n"},
     {"OkCancelColumn",
      In(221, 50, {},
         {Item(0, {7, 7, 150, 14}, K::Edit), Item(1, {164, 7, 50, 14}, K::PushButton),
@@ -85,14 +88,15 @@ const Case kCases[] = {
      "    widget 0 @0,0\n"
      "    spacer h 7 filler @0,1\n"
      "    spacer v 29 filler @1,0\n"
-     "  grid margins 0,0,7,0 columns 50 rows 0,14,0,14,0\n"
+     "  grid columns 50,0 rows 0,14,0,14,0\n"
      "    spacer v 7 fixed @0,0\n"
      "    room v 14+3 @1,0 span 2x1\n"
      "      widget 1 keeps width\n"
      "    spacer v 3 gap @2,0\n"
      "    room v 14+12 @3,0 span 2x1\n"
      "      widget 2 keeps width\n"
-     "    spacer v 12 filler @4,0\n"},
+     "    spacer v 12 filler @4,0\n"
+     "    spacer h 7 gap @0,1\n"},
     {"RadioButtonsInAGroupBox",
      In(150, 64, {1, 13, 1, 1},
         {Item(0, {10, 18, 60, 13}, K::RadioButton, true, "&One"),
@@ -130,10 +134,12 @@ const Case kCases[] = {
      "          widget 1\n"
      "        spacer v 14 filler @1,0\n"
      "    spacer h 0 filler\n"
-     "  grid margins 0,0,0,8 columns 0,50,0 rows 14\n"
+     "  grid columns 0,50,0 rows 14,0\n"
      "    spacer h 85 align @0,0\n"
-     "    widget 2 keeps width @0,1\n"
-     "    spacer h 85 filler @0,2\n"},
+     "    room v 14+8 @0,1 span 2x1\n"
+     "      widget 2 keeps width\n"
+     "    spacer h 85 filler @0,2\n"
+     "    spacer v 8 gap @1,0\n"},
     {"OverlappingAlternativesShareTheirCells",
      In(120, 40, {},
         {Item(0, {10, 10, 100, 14}, K::Edit), Item(1, {10, 10, 100, 14}, K::ComboBox, false),
@@ -155,12 +161,15 @@ const Case kCases[] = {
      "    widget 0 @0,0\n"
      "    spacer h 7 filler @0,1\n"
      "    spacer v 8 filler @1,0\n"
-     "  grid margins 0,0,0,11 columns 0,50,0,50,0 rows 14\n"
+     "  grid columns 0,50,0,50,0 rows 14,0\n"
      "    spacer h 89 align @0,0\n"
-     "    widget 1 keeps width @0,1\n"
+     "    room v 14+11 @0,1 span 2x1\n"
+     "      widget 1 keeps width\n"
      "    spacer h 4 gap @0,2\n"
-     "    widget 2 keeps width @0,3\n"
-     "    spacer h 7 gap @0,4\n"},
+     "    room v 14+11 @0,3 span 2x1\n"
+     "      widget 2 keeps width\n"
+     "    spacer h 7 gap @0,4\n"
+     "    spacer v 11 gap @1,0\n"},
     {"ResizableListWithButtonColumn",
      In(230, 150, {},
         {Item(0, {7, 7, 100, 13}, K::Label), Item(1, {7, 22, 150, 120}, K::List),
@@ -176,14 +185,15 @@ const Case kCases[] = {
      "      widget 1 @0,0\n"
      "      spacer h 13 filler @0,1\n"
      "    spacer v 8 filler\n"
-     "  grid margins 0,0,10,0 columns 50 rows 0,14,0,14,0\n"
+     "  grid columns 50,0 rows 0,14,0,14,0\n"
      "    spacer v 7 fixed @0,0\n"
      "    room v 14+4 @1,0 span 2x1\n"
      "      widget 2 keeps width\n"
      "    spacer v 4 gap @2,0\n"
      "    room v 14+111 @3,0 span 2x1\n"
      "      widget 3 keeps width\n"
-     "    spacer v 111 filler @4,0\n"},
+     "    spacer v 111 filler @4,0\n"
+     "    spacer h 10 gap @0,1\n"},
     {"ZeroSizeLabelTakesNoRoom", In(100, 40, {}, {Item(0, {10, 10, 80, 14}, K::Edit), Item(1, {0, 0, 0, 0}, K::Label)}),
      "grid margins 10,10,0,0 columns 80,0 rows 14,0\n"
      "  widget 0 @0,0\n"
@@ -198,11 +208,12 @@ const Case kCases[] = {
      "    widget 0 @0,0\n"
      "    spacer h 3 filler @0,1\n"
      "    spacer v 7 filler @1,0\n"
-     "  grid margins 0,0,10,0 columns 24 rows 0,14,0\n"
+     "  grid columns 24,0 rows 0,14,0\n"
      "    spacer v 7 align @0,0\n"
      "    room v 14+7 @1,0 span 2x1\n"
      "      widget 1 keeps width\n"
-     "    spacer v 7 filler @2,0\n"},
+     "    spacer v 7 filler @2,0\n"
+     "    spacer h 10 gap @0,1\n"},
     // Qt's style needs more room around "CTS" than Windows gives it: the
     // first box grows into the gap before the second, not into the second.
     {"CheckBoxGrowsIntoTheGapBeforeItsNeighbour",

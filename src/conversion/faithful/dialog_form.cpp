@@ -541,6 +541,16 @@ void SetFormProperties(FormBuild& b)
 
 }  // namespace
 
+bool Shown(const FormWidget& w)
+{
+    for (const FormProperty& p : w.properties) {
+        if (p.name == "visible") {
+            return p.value != BoolValue(false);
+        }
+    }
+    return true;
+}
+
 bool IsLaidOut(const DialogForm& form)
 {
     return std::any_of(form.layouts.begin(), form.layouts.end(),

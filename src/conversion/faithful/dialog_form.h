@@ -57,6 +57,9 @@ struct DialogForm {
     std::vector<rc::Diagnostic> diagnostics;
 };
 
+// Whether the widget shows when its dialog opens (WS_VISIBLE).
+bool Shown(const FormWidget& w);
+
 // Whether the form as a whole is laid out, not placed by Windows' rectangles.
 bool IsLaidOut(const DialogForm& form);
 

@@ -59,16 +59,6 @@ bool HoldsGrowing(const DialogForm& form, int container)
     return false;
 }
 
-bool Shown(const FormWidget& w)
-{
-    for (const FormProperty& p : w.properties) {
-        if (p.name == "visible") {
-            return p.value != BoolValue(false);
-        }
-    }
-    return true;
-}
-
 bool HasTitle(const FormWidget& w)
 {
     for (const FormProperty& p : w.properties) {

@@ -209,6 +209,11 @@ void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
     } else if (cell == nullptr) {
         WriteProperty(out, depth + 1, {"geometry", RectValue(w.rect)});
     } else {
+        // A layout places only what shows: a hidden widget keeps Windows'
+        // rectangle until the application shows it.
+        if (!Shown(w)) {
+            WriteProperty(out, depth + 1, {"geometry", RectValue(w.rect)});
+        }
         const SizedClass& sizing = SizingOf(w);
         std::string horizontal(sizing.horizontal), vertical(sizing.vertical);
         if (cell->keepsWidth || cell->keepsHeight) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "faithful/form_writer.h"
 #include "layout/layout_dump.h"
 
 namespace morvane::faithful {
@@ -118,6 +119,27 @@ TEST(FormLayoutTest, AControlPastTheDialogsEdgeIsLaidOutWithAWarning)
     EXPECT_EQ(form.diagnostics[0].message,
               "EDIT IDC_FAR lies outside the dialog; the layout makes room for it, so the dialog is larger than "
               "Windows makes it");
+}
+
+// A layout places only what shows; a control the application shows later
+// keeps Windows' rectangle until then, and takes its cell once shown.
+TEST(FormLayoutTest, AHiddenControlKeepsWindowsRectangleUntilShown)
+{
+    rc::DialogControl hidden = Control("EDIT", 0, "IDC_LATER", 7, 30, 40, 12, 3);
+    hidden.style &= ~0x10000000u;  // WS_VISIBLE
+    const DialogForm form = LaidOut({Control("EDIT", 0, "IDC_NOW", 7, 10, 40, 12, 2), hidden});
+    const std::string ui = WriteFormText(form);
+    const std::size_t later = ui.find("name=\"IDC_LATER\"");
+    const std::size_t now = ui.find("name=\"IDC_NOW\"");
+    ASSERT_NE(later, std::string::npos);
+    ASSERT_NE(now, std::string::npos);
+    const PixelRect& r = form.widgets[static_cast<std::size_t>(WidgetNamed(form, "IDC_LATER"))].rect;
+    const std::string rect = "<rect><x>" + std::to_string(r.x) + "</x><y>" + std::to_string(r.y) + "</y><width>" +
+                             std::to_string(r.width) + "</width><height>" + std::to_string(r.height) + "</height>";
+    EXPECT_EQ(ui.find("<property name=\"geometry\">", later), ui.find("<property name=\"geometry\">" + rect, later))
+        << ui;
+    EXPECT_LT(ui.find("<property name=\"geometry\">", later), ui.find("</widget>", later)) << ui;
+    EXPECT_GT(ui.find("<property name=\"geometry\">", now), ui.find("</widget>", now)) << ui;
 }
 
 // Wrapping would want a second line the layout has no row for.

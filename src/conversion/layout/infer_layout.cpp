@@ -200,6 +200,23 @@ void FillGaps(LayoutNode& grid, bool horizontal, const std::vector<bool>& covere
     }
 }
 
+// Where Windows puts the first row higher than the container's own inset
+// allows (a group box's title takes more room in Qt's style), the gap rows
+// below it give that back, so that the rows after them keep their places.
+void GiveBackOverlap(LayoutNode& grid, int firstRow, int regionTop)
+{
+    int overlap = std::max(0, regionTop - firstRow);
+    for (std::size_t row = 0; row < grid.rowMinimum.size() && overlap > 0; ++row) {
+        for (LayoutNode& spacer : grid.children) {
+            if (spacer.kind == NodeKind::Spacer && !spacer.horizontal && spacer.row == static_cast<int>(row)) {
+                const int given = std::min(spacer.size, overlap);
+                spacer.size -= given;
+                overlap -= given;
+            }
+        }
+    }
+}
+
 // The room after the last column (row) as a filler, so that what room the
 // grid gains goes there and not to widgets that do not grow.
 void FillEnd(LayoutNode& grid, bool horizontal, SpacerRole role = SpacerRole::Filler)
@@ -390,6 +407,7 @@ LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool f
     if (std::find(coveredColumns.begin(), coveredColumns.end(), true) != coveredColumns.end()) {
         FillGaps(grid, true, coveredColumns);
         FillGaps(grid, false, coveredRows);
+        GiveBackOverlap(grid, rows.front(), region.y0);
     }
     if (fillEnds) {
         FillEnd(grid, true);
@@ -495,10 +513,21 @@ LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region, bool room
         }
         LayoutNode box;
         box.kind = down ? NodeKind::VBox : NodeKind::HBox;
-        (down ? box.margins.top : box.margins.left) = std::max(0, bands.front().start - (down ? region.y0 : region.x0));
+        const int regionStart = down ? region.y0 : region.x0;
+        (down ? box.margins.top : box.margins.left) = std::max(0, bands.front().start - regionStart);
+        // Where Windows puts the first band nearer the edge than the
+        // container's own inset allows (a group box's title takes more room
+        // in Qt's style), the gaps after it give that back, so that the bands
+        // below keep their places.
+        int overlap = std::max(0, regionStart - bands.front().start);
         for (std::size_t i = 0; i < bands.size(); ++i) {
             if (i > 0 && bands[i].start > bands[i - 1].end) {
-                box.children.push_back(SpacerNode(!down, bands[i].start - bands[i - 1].end, SpacerRole::Gap));
+                const int gap = bands[i].start - bands[i - 1].end;
+                const int given = std::min(gap, overlap);
+                overlap -= given;
+                if (gap > given) {
+                    box.children.push_back(SpacerNode(!down, gap - given, SpacerRole::Gap));
+                }
             }
             Region part = region;
             (down ? part.y0 : part.x0) = bands[i].start;

@@ -118,6 +118,23 @@ const Case kCases[] = {
      "      widget 2 keeps height\n"
      "    spacer h 79 filler @0,1\n"
      "  spacer v 4 filler\n"},
+    // Qt's title needs 13 pixels where Windows starts the first button at 9:
+    // the gap below it gives the 4 back, and the second keeps its place.
+    {"FirstRowAboveTheGroupBoxsInset",
+     In(150, 50, {1, 13, 1, 1},
+        {Item(0, {10, 9, 60, 13}, K::RadioButton, true, "&One"),
+         Item(1, {10, 27, 60, 13}, K::RadioButton, true, "&Two")}),
+     "vbox\n"
+     "  grid margins 9,0,0,0 columns 60,0 rows 13\n"
+     "    room h 60+79 @0,0 span 1x2\n"
+     "      widget 0 keeps height\n"
+     "    spacer h 79 filler @0,1\n"
+     "  spacer v 1 gap\n"
+     "  grid margins 9,0,0,0 columns 60,0 rows 13\n"
+     "    room h 60+79 @0,0 span 1x2\n"
+     "      widget 1 keeps height\n"
+     "    spacer h 79 filler @0,1\n"
+     "  spacer v 9 filler\n"},
     {"CentredAboutBox",
      In(220, 72, {},
         {Item(0, {10, 10, 32, 32}, K::Picture), Item(1, {52, 10, 150, 26}, K::Label),

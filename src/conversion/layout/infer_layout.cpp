@@ -78,9 +78,10 @@ int WidestLineHalfColumns(const std::string& text, bool wide = true)
     return widest;
 }
 
-// Whether the text's longest line, half as long again (a translation in a
-// wider font), still fits the widget's Windows' width (and a single line the
-// height).
+// Whether a push button's text, its longest line half as long again (a
+// translation in a wider font), still fits Windows' width, so that the
+// button may keep it though Qt's style would make it wider; and whether a
+// single line fits the widget's height.
 void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
 {
     const int padding = TextPadding(item.kind);
@@ -237,9 +238,9 @@ void FillEnd(LayoutNode& grid, bool horizontal, SpacerRole role = SpacerRole::Fi
 // A child with the room after it (up to the next widget, or the end of its
 // layout) in a grid of its own, whose size hint is Windows' extent of both
 // until the child needs more than both; the child keeps Windows' extent,
-// `own`, as its least. A child that needs more than Windows
-// gives it then grows into that room and moves nothing else, where Qt would
-// take what it needs from every shrinkable item of the layout alike.
+// `own`, as its least. A child that needs more than Windows gives it then
+// grows into that room and moves nothing else, where Qt would take what it
+// needs from every shrinkable item of the layout alike.
 LayoutNode WithRoomAfter(LayoutNode child, int own, int extent, bool horizontal)
 {
     LayoutNode cell;

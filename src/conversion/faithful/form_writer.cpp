@@ -9,9 +9,13 @@
 namespace morvane::faithful {
 namespace {
 
-std::string Indent(int depth)
+// Appends a line's pieces at `depth`, with no string made in between: the
+// forms of a large script are written in one go.
+template <class... Pieces>
+void Line(std::string& out, int depth, const Pieces&... pieces)
 {
-    return std::string(static_cast<std::size_t>(depth), ' ');
+    out.append(static_cast<std::size_t>(depth), ' ');
+    (out.append(pieces), ...);
 }
 
 std::string RectValue(const PixelRect& r)
@@ -30,7 +34,7 @@ bool HasOwnSetterName(const std::string& property)
 void WriteProperty(std::string& out, int depth, const FormProperty& p)
 {
     const char* const standardSetter = HasOwnSetterName(p.name) ? "\" stdset=\"0\">" : "\">";
-    out += Indent(depth) + "<property name=\"" + p.name + standardSetter + p.value + "</property>\n";
+    Line(out, depth, "<property name=\"", p.name, standardSetter, p.value, "</property>\n");
 }
 
 // How a laid-out widget is sized: "Ignored" takes Windows' size whatever Qt
@@ -122,13 +126,17 @@ std::string Number(int value)
 void WriteWidget(std::string& out, const DialogForm& form, int index, int depth, FormTree& tree,
                  const layout::LayoutNode* cell);
 
-void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutNode& node, int depth, FormTree& tree)
+// `nested`: the layout lies in another layout, whose spacing it takes and
+// whose margins it need not restate when they are 0, as Qt gives a nested
+// layout; a widget's own layout says both, Qt's style having its own.
+void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutNode& node, int depth, FormTree& tree,
+                 bool nested = false)
 {
     const bool grid = node.kind == layout::NodeKind::Grid;
     const bool vertical = node.kind == layout::NodeKind::VBox;
     const char* const cls = layout::QtLayoutClass(node.kind);
     const std::string name = tree.TakeName(grid ? "gridLayout" : vertical ? "verticalLayout" : "horizontalLayout");
-    out += Indent(depth) + "<layout class=\"" + cls + "\" name=\"" + name + "\"";
+    Line(out, depth, "<layout class=\"", cls, "\" name=\"", name, "\"");
     if (grid) {
         if (!layout::AllZero(node.rowStretch)) {
             out += " rowstretch=\"" + layout::JoinedNumbers(node.rowStretch) + "\"";
@@ -149,20 +157,25 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
     }
     out += ">\n";
     const layout::Margins& m = node.margins;
-    WriteProperty(out, depth + 1, {"spacing", Number(0)});
-    WriteProperty(out, depth + 1, {"leftMargin", Number(m.left)});
-    WriteProperty(out, depth + 1, {"topMargin", Number(m.top)});
-    WriteProperty(out, depth + 1, {"rightMargin", Number(m.right)});
-    WriteProperty(out, depth + 1, {"bottomMargin", Number(m.bottom)});
+    if (!nested) {
+        WriteProperty(out, depth + 1, {"spacing", Number(0)});
+    }
+    const std::pair<const char*, int> margins[] = {
+        {"leftMargin", m.left}, {"topMargin", m.top}, {"rightMargin", m.right}, {"bottomMargin", m.bottom}};
+    for (const auto& [side, value] : margins) {
+        if (!nested || value != 0) {
+            WriteProperty(out, depth + 1, {side, Number(value)});
+        }
+    }
     for (const layout::LayoutNode& child : node.children) {
-        out += Indent(depth + 1) + "<item";
+        Line(out, depth + 1, "<item");
         if (grid) {
-            out += " row=\"" + std::to_string(child.row) + "\" column=\"" + std::to_string(child.column) + "\"";
+            Line(out, 0, " row=\"", std::to_string(child.row), "\" column=\"", std::to_string(child.column), "\"");
             if (child.rowSpan != 1) {
-                out += " rowspan=\"" + std::to_string(child.rowSpan) + "\"";
+                Line(out, 0, " rowspan=\"", std::to_string(child.rowSpan), "\"");
             }
             if (child.columnSpan != 1) {
-                out += " colspan=\"" + std::to_string(child.columnSpan) + "\"";
+                Line(out, 0, " colspan=\"", std::to_string(child.columnSpan), "\"");
             }
         }
         if (child.centred) {
@@ -175,37 +188,35 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
             break;
         case layout::NodeKind::Spacer: {
             const std::string orientation = child.horizontal ? "Horizontal" : "Vertical";
-            out += Indent(depth + 2) + "<spacer name=\"" +
-                   tree.TakeName(child.horizontal ? "horizontalSpacer" : "verticalSpacer") + "\">\n";
+            Line(out, depth + 2, "<spacer name=\"",
+                 tree.TakeName(child.horizontal ? "horizontalSpacer" : "verticalSpacer"), "\">\n");
             WriteProperty(out, depth + 3, {"orientation", "<enum>Qt::" + orientation + "</enum>"});
             WriteProperty(out, depth + 3,
                           {"sizeType", std::string("<enum>QSizePolicy::") +
                                            kSpacerPolicies[static_cast<int>(child.role)] + "</enum>"});
             const int width = child.horizontal ? child.size : 0;
             const int height = child.horizontal ? 0 : child.size;
-            out += Indent(depth + 3) + "<property name=\"sizeHint\" stdset=\"0\"><size><width>" +
-                   std::to_string(width) + "</width><height>" + std::to_string(height) +
-                   "</height></size></property>\n";
-            out += Indent(depth + 2) + "</spacer>\n";
+            Line(out, depth + 3, "<property name=\"sizeHint\" stdset=\"0\"><size><width>", std::to_string(width),
+                 "</width><height>", std::to_string(height), "</height></size></property>\n");
+            Line(out, depth + 2, "</spacer>\n");
             break;
         }
         default:
-            WriteLayout(out, form, child, depth + 2, tree);
+            WriteLayout(out, form, child, depth + 2, tree, true);
             break;
         }
-        out += Indent(depth + 1) + "</item>\n";
+        Line(out, depth + 1, "</item>\n");
     }
-    out += Indent(depth) + "</layout>\n";
+    Line(out, depth, "</layout>\n");
 }
 
 void WriteWidget(std::string& out, const DialogForm& form, int index, int depth, FormTree& tree,
                  const layout::LayoutNode* cell)
 {
     const FormWidget& w = form.widgets[static_cast<std::size_t>(index)];
-    out +=
-        Indent(depth) + "<widget class=\"" + EscapeXmlName(w.qtClass) + "\" name=\"" + EscapeXmlName(w.name) + "\">\n";
+    Line(out, depth, "<widget class=\"", EscapeXmlName(w.qtClass), "\" name=\"", EscapeXmlName(w.name), "\">\n");
     if (w.isTabPage) {
-        out += Indent(depth + 1) + "<attribute name=\"title\">" + StringValue(w.tabTitle) + "</attribute>\n";
+        Line(out, depth + 1, "<attribute name=\"title\">", StringValue(w.tabTitle), "</attribute>\n");
     } else if (cell == nullptr) {
         WriteProperty(out, depth + 1, {"geometry", RectValue(w.rect)});
     } else {
@@ -239,11 +250,10 @@ void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
         WriteProperty(out, depth + 1, p);
     }
     if (!w.buttonGroup.empty()) {
-        out += Indent(depth + 1) + "<attribute name=\"buttonGroup\">" + StringValue(w.buttonGroup, false) +
-               "</attribute>\n";
+        Line(out, depth + 1, "<attribute name=\"buttonGroup\">", StringValue(w.buttonGroup, false), "</attribute>\n");
     }
     for (const std::string& item : w.items) {
-        out += Indent(depth + 1) + "<item><property name=\"text\">" + StringValue(item) + "</property></item>\n";
+        Line(out, depth + 1, "<item><property name=\"text\">", StringValue(item), "</property></item>\n");
     }
     const layout::ContainerLayout* laid = tree.layoutOf[static_cast<std::size_t>(index)];
     if (laid != nullptr && laid->laidOut) {
@@ -253,7 +263,7 @@ void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
             WriteWidget(out, form, child, depth + 1, tree, nullptr);
         }
     }
-    out += Indent(depth) + "</widget>\n";
+    Line(out, depth, "</widget>\n");
 }
 
 }  // namespace

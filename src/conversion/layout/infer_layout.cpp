@@ -296,28 +296,6 @@ std::vector<int> WindowsSizes(const LayoutNode& grid, bool horizontal)
 // shown widget lies in.
 void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bool horizontal)
 {
-    // A widget, or the widget a cell with room after it holds.
-    auto widgetOf = [](const LayoutNode& node) {
-        const LayoutNode* inner = &node;
-        while (inner->roomAfter) {
-            inner = &inner->children[0];
-        }
-        return inner;
-    };
-    auto pieceOf = [&pieces, &widgetOf](const LayoutNode& node) -> const Piece* {
-        const LayoutNode* widget = widgetOf(node);
-        for (const Piece& p : pieces) {
-            if (widget->kind == NodeKind::Widget && p.id == widget->item) {
-                return &p;
-            }
-        }
-        return nullptr;
-    };
-    auto shown = [&pieceOf, &widgetOf](const LayoutNode& node) {
-        const Piece* piece = pieceOf(node);
-        return widgetOf(node)->kind == NodeKind::Widget ? piece != nullptr && piece->visible
-                                                        : node.kind != NodeKind::Spacer;
-    };
     auto first = [horizontal](const LayoutNode& n) { return horizontal ? n.column : n.row; };
     auto span = [horizontal](const LayoutNode& n) { return horizontal ? n.columnSpan : n.rowSpan; };
     auto acrossFirst = [horizontal](const LayoutNode& n) { return horizontal ? n.row : n.column; };
@@ -325,24 +303,57 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
     const std::vector<int> sizes = WindowsSizes(grid, horizontal);
     const std::vector<int>& stretch = horizontal ? grid.columnStretch : grid.rowStretch;
     const int cells = static_cast<int>(sizes.size());
-    for (LayoutNode& cell : grid.children) {
-        const Piece* piece = pieceOf(cell);
-        const LayoutNode* widget = widgetOf(cell);
-        const bool keeps =
-            piece != nullptr && ((horizontal ? widget->keepsWidth : widget->keepsHeight) || !MayNeedMore(piece->kind));
+    const int across = static_cast<int>((horizontal ? grid.rowMinimum : grid.columnMinimum).size());
+    // The piece each child shows, through the cells with room after them
+    // an earlier pass made; null for spacers and nested layouts.
+    std::vector<const Piece*> pieceOf(grid.children.size(), nullptr);
+    std::vector<bool> shown(grid.children.size(), false);
+    for (std::size_t i = 0; i < grid.children.size(); ++i) {
+        const LayoutNode* inner = &grid.children[i];
+        while (inner->roomAfter) {
+            inner = &inner->children[0];
+        }
+        for (const Piece& p : pieces) {
+            if (inner->kind == NodeKind::Widget && p.id == inner->item) {
+                pieceOf[i] = &p;
+            }
+        }
+        shown[i] = inner->kind == NodeKind::Widget ? pieceOf[i] != nullptr && pieceOf[i]->visible
+                                                   : inner->kind != NodeKind::Spacer;
+    }
+    // Which cells a shown child lies in, along by across.
+    std::vector<std::vector<bool>> taken(static_cast<std::size_t>(cells),
+                                         std::vector<bool>(static_cast<std::size_t>(across), false));
+    auto take = [&](const LayoutNode& n, int from, int to) {
+        for (int a = std::max(0, from); a < std::min(cells, to); ++a) {
+            for (int b = std::max(0, acrossFirst(n)); b < std::min(across, acrossFirst(n) + acrossSpan(n)); ++b) {
+                taken[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = true;
+            }
+        }
+    };
+    for (std::size_t i = 0; i < grid.children.size(); ++i) {
+        if (shown[i]) {
+            take(grid.children[i], first(grid.children[i]), first(grid.children[i]) + span(grid.children[i]));
+        }
+    }
+    for (std::size_t i = 0; i < grid.children.size(); ++i) {
+        LayoutNode& cell = grid.children[i];
+        const Piece* piece = pieceOf[i];
+        const LayoutNode* widget = &cell;
+        while (widget->roomAfter) {
+            widget = &widget->children[0];
+        }
         const int at = first(cell);
-        if (cell.kind == NodeKind::Spacer || keeps || !shown(cell) ||
+        if (piece == nullptr || !shown[i] || (horizontal ? widget->keepsWidth : widget->keepsHeight) ||
+            !MayNeedMore(piece->kind) ||
             (at < static_cast<int>(stretch.size()) && stretch[static_cast<std::size_t>(at)] > 0)) {
             continue;
         }
         int end = at + span(cell);
         for (; end < cells; ++end) {
-            const bool taken = std::any_of(grid.children.begin(), grid.children.end(), [&](const LayoutNode& other) {
-                return &other != &cell && shown(other) && first(other) <= end && end < first(other) + span(other) &&
-                       acrossFirst(other) < acrossFirst(cell) + acrossSpan(cell) &&
-                       acrossFirst(cell) < acrossFirst(other) + acrossSpan(other);
-            });
-            if (taken) {
+            const std::vector<bool>& line = taken[static_cast<std::size_t>(end)];
+            const int b0 = std::max(0, acrossFirst(cell)), b1 = std::min(across, acrossFirst(cell) + acrossSpan(cell));
+            if (std::any_of(line.begin() + b0, line.begin() + std::max(b0, b1), [](bool t) { return t; })) {
                 break;
             }
         }
@@ -354,6 +365,7 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
             extent += sizes[static_cast<std::size_t>(c)];
             own += c < at + span(cell) ? sizes[static_cast<std::size_t>(c)] : 0;
         }
+        take(cell, at + span(cell), end);
         cell = WithRoomAfter(std::move(cell), own, extent, horizontal);
         (horizontal ? cell.columnSpan : cell.rowSpan) = end - at;
     }

@@ -286,7 +286,7 @@ std::string WriteFormText(const DialogForm& form)
             tree.layoutOf[static_cast<std::size_t>(laid.container)] = &laid;
         }
     }
-    const bool laidOut = tree.formLayout != nullptr && tree.formLayout->laidOut;
+    const bool laidOut = IsLaidOut(form) && tree.formLayout != nullptr;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n";
     out += " <class>" + form.className + "</class>\n";
     out += " <widget class=\"" + form.formClass + "\" name=\"" + form.className + "\">\n";

@@ -2,17 +2,12 @@
 
 #include <cstdio>
 
+#include "rc/c_escape.h"
+#include "rc/hex_number.h"
 #include "rc/window_styles.h"
 
 namespace morvane::faithful {
 namespace {
-
-std::string Hex(std::uint32_t value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
-    return text;
-}
 
 // A string literal the resource compiler reads back as `text`: quotes
 // doubled, backslashes and control characters escaped, UTF-8 as it is.
@@ -23,14 +18,8 @@ std::string Quoted(std::string_view text)
         const auto u = static_cast<unsigned char>(c);
         if (c == '"') {
             out += "\"\"";
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
+        } else if (const std::string_view simple = rc::CSimpleEscape(c); !simple.empty()) {
+            out += simple;
         } else if (u < 0x20 || u == 0x7F) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\%03o", static_cast<unsigned>(u));
@@ -53,10 +42,10 @@ std::string ControlText(const rc::NameOrId& text)
 std::string ControlStyle(std::uint32_t style)
 {
     namespace s = rc::style;
-    std::string out = Hex(style);
+    std::string out = rc::Hex(style);
     for (const std::uint32_t implied : {s::kChild, s::kVisible}) {
         if ((style & implied) == 0) {
-            out += " | NOT " + Hex(implied);
+            out += " | NOT " + rc::Hex(implied);
         }
     }
     return out;
@@ -79,7 +68,7 @@ std::string WriteWindowsDialogScript(const rc::Dialog& dialog, std::string_view 
                     ", " + ControlStyle(control.style) + ", " + Number(control.x) + ", " + Number(control.y) + ", " +
                     Number(control.width) + ", " + Number(control.height);
         if (control.exStyle != 0) {
-            controls += ", " + Hex(control.exStyle);
+            controls += ", " + rc::Hex(control.exStyle);
         }
         controls += "\n";
     }
@@ -87,9 +76,9 @@ std::string WriteWindowsDialogScript(const rc::Dialog& dialog, std::string_view 
     std::string text = "#pragma code_page(65001)\n";
     text += std::string(resourceName) + (dialog.isEx ? " DIALOGEX " : " DIALOG ") + Number(dialog.x) + ", " +
             Number(dialog.y) + ", " + Number(dialog.width) + ", " + Number(dialog.height) + "\n";
-    text += "STYLE " + Hex(dialog.style) + "\n";
+    text += "STYLE " + rc::Hex(dialog.style) + "\n";
     if (dialog.exStyle != 0) {
-        text += "EXSTYLE " + Hex(dialog.exStyle) + "\n";
+        text += "EXSTYLE " + rc::Hex(dialog.exStyle) + "\n";
     }
     if (dialog.captionGiven) {
         text += "CAPTION " + Quoted(dialog.caption) + "\n";

@@ -304,23 +304,23 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
     const std::vector<int>& stretch = horizontal ? grid.columnStretch : grid.rowStretch;
     const int cells = static_cast<int>(sizes.size());
     const int across = static_cast<int>((horizontal ? grid.rowMinimum : grid.columnMinimum).size());
-    // The piece each child shows, through the cells with room after them
-    // an earlier pass made; null for spacers and nested layouts.
+    // The widget each child is, through the cells with room after them an
+    // earlier pass made, and its piece; null for spacers.
+    std::vector<const LayoutNode*> widgetOf(grid.children.size(), nullptr);
     std::vector<const Piece*> pieceOf(grid.children.size(), nullptr);
-    std::vector<bool> shown(grid.children.size(), false);
     for (std::size_t i = 0; i < grid.children.size(); ++i) {
         const LayoutNode* inner = &grid.children[i];
         while (inner->roomAfter) {
             inner = &inner->children[0];
         }
+        widgetOf[i] = inner;
         for (const Piece& p : pieces) {
             if (inner->kind == NodeKind::Widget && p.id == inner->item) {
                 pieceOf[i] = &p;
             }
         }
-        shown[i] = inner->kind == NodeKind::Widget ? pieceOf[i] != nullptr && pieceOf[i]->visible
-                                                   : inner->kind != NodeKind::Spacer;
     }
+    auto shown = [&pieceOf](std::size_t i) { return pieceOf[i] != nullptr && pieceOf[i]->visible; };
     // Which cells a shown child lies in, along by across.
     std::vector<std::vector<bool>> taken(static_cast<std::size_t>(cells),
                                          std::vector<bool>(static_cast<std::size_t>(across), false));
@@ -332,20 +332,15 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
         }
     };
     for (std::size_t i = 0; i < grid.children.size(); ++i) {
-        if (shown[i]) {
+        if (shown(i)) {
             take(grid.children[i], first(grid.children[i]), first(grid.children[i]) + span(grid.children[i]));
         }
     }
     for (std::size_t i = 0; i < grid.children.size(); ++i) {
         LayoutNode& cell = grid.children[i];
-        const Piece* piece = pieceOf[i];
-        const LayoutNode* widget = &cell;
-        while (widget->roomAfter) {
-            widget = &widget->children[0];
-        }
+        const LayoutNode& widget = *widgetOf[i];
         const int at = first(cell);
-        if (piece == nullptr || !shown[i] || (horizontal ? widget->keepsWidth : widget->keepsHeight) ||
-            !MayNeedMore(piece->kind) ||
+        if (!shown(i) || (horizontal ? widget.keepsWidth : widget.keepsHeight) || !MayNeedMore(pieceOf[i]->kind) ||
             (at < static_cast<int>(stretch.size()) && stretch[static_cast<std::size_t>(at)] > 0)) {
             continue;
         }

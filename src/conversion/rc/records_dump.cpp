@@ -4,16 +4,10 @@
 
 #include "rc/c_escape.h"
 #include "rc/front_end.h"
+#include "rc/hex_number.h"
 
 namespace morvane::rc {
 namespace {
-
-std::string Hex(std::uint32_t value)
-{
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "0x%08X", value);
-    return buffer;
-}
 
 std::string Hex4(std::uint32_t value)
 {

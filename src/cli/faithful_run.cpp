@@ -24,13 +24,10 @@ void Print(std::FILE* stream, std::string_view text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-std::optional<std::string> ReadScriptBytes(const std::string& path, rc::SourceFiles& files)
+// Whether the command line names one Visual Studio project, not scripts.
+bool NamesAProject(const CliRequest& request)
 {
-    std::optional<std::string> bytes = files.Read(path);
-    if (!bytes) {
-        Print(stderr, "morvane-convert: cannot read '" + path + "'\n");
-    }
-    return bytes;
+    return request.inputPaths.size() == 1 && rc::IsVisualStudioProjectPath(request.inputPaths.front());
 }
 
 // The request as the command line fills it: its scripts, or those of the
@@ -40,7 +37,7 @@ std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std:
 {
     FaithfulRequest faithful;
     const std::string& input = request.inputPaths.front();
-    if (request.inputPaths.size() == 1 && rc::IsVisualStudioProjectPath(input)) {
+    if (NamesAProject(request)) {
         const std::optional<rc::VisualStudioProject> project =
             rc::ReadVisualStudioProject(input, request.configuration, files);
         if (!project) {
@@ -73,40 +70,23 @@ std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std:
     return faithful;
 }
 
-// Whether the command line names one Visual Studio project, not scripts.
-bool NamesAProject(const CliRequest& request)
-{
-    return request.inputPaths.size() == 1 && rc::IsVisualStudioProjectPath(request.inputPaths.front());
-}
-
-struct ScriptRead {
-    const FaithfulScript* script;
-    std::string bytes;
-};
-
 // The request's scripts, read before anything else is done. A project may
 // list scripts its build makes or its tree lacks: those are left out, with a
 // word; a script named on the command line that cannot be read ends the run.
-std::optional<std::vector<ScriptRead>> ReadScripts(const CliRequest& request, const FaithfulRequest& faithful,
-                                                   rc::SourceFiles& files)
+std::optional<RequestScripts> ReadScripts(const CliRequest& request, const FaithfulRequest& faithful,
+                                          rc::SourceFiles& files)
 {
-    const bool fromProject = NamesAProject(request);
-    std::vector<ScriptRead> scripts;
-    for (const FaithfulScript& script : faithful.scripts) {
-        std::optional<std::string> bytes = fromProject ? files.Read(script.path) : ReadScriptBytes(script.path, files);
-        if (!bytes && !fromProject) {
-            return std::nullopt;
-        }
-        if (!bytes) {
-            if (!request.quiet) {
-                Print(stderr, request.inputPaths.front() + ": warning: resource script '" + script.path +
-                                  "' cannot be read; it is left out\n");
-            }
-            continue;
-        }
-        scripts.push_back({&script, std::move(*bytes)});
+    RequestScripts read = ReadRequestScripts(faithful, files);
+    if (!read.unreadable.empty() && !NamesAProject(request)) {
+        Print(stderr, "morvane-convert: cannot read '" + read.unreadable.front() + "'\n");
+        return std::nullopt;
     }
-    return scripts;
+    if (!request.quiet) {
+        for (const std::string& path : read.unreadable) {
+            Print(stderr, ScriptLeftOutWarning(request.inputPaths.front(), path));
+        }
+    }
+    return read;
 }
 
 // "'a.rc' is" or "'a.rc', 'b.rc' are", for the sentences about the inputs.
@@ -129,21 +109,22 @@ int RunRecordsDump(const CliRequest& request)
         return kExitUsageOrInput;
     }
     // Every script is read before anything is printed, so an unreadable one leaves no half dump.
-    const std::optional<std::vector<ScriptRead>> scripts = ReadScripts(request, *faithful, files);
-    if (!scripts) {
+    const std::optional<RequestScripts> read = ReadScripts(request, *faithful, files);
+    if (!read) {
         return kExitUsageOrInput;
     }
     // One script named alone is dumped as it is; several, or a project's, each under its path.
     const bool headed = faithful->scripts.size() > 1 || NamesAProject(request);
-    for (const auto& [script, bytes] : *scripts) {
+    for (std::size_t i = 0; i < read->readable.scripts.size(); ++i) {
+        const FaithfulScript& script = read->readable.scripts[i];
         const rc::ScriptRecords records =
-            rc::ReadScriptRecords(script->path, bytes, FrontEndOptionsOf(*faithful, *script), files);
+            rc::ReadScriptRecords(script.path, read->bytes[i], FrontEndOptionsOf(*faithful, script), files);
         if (!request.quiet) {
             for (const rc::Diagnostic& diagnostic : records.diagnostics) {
                 Print(stderr, rc::FormatDiagnostic(records, diagnostic) + "\n");
             }
         }
-        Print(stdout, (headed ? "== " + script->path + " ==\n" : std::string()) + rc::DumpRecords(records));
+        Print(stdout, (headed ? "== " + script.path + " ==\n" : std::string()) + rc::DumpRecords(records));
     }
     return kExitAllWritten;
 }
@@ -165,19 +146,16 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
     if (!faithful) {
         return kExitUsageOrInput;
     }
-    const std::optional<std::vector<ScriptRead>> read = ReadScripts(request, *faithful, files);
+    const std::optional<RequestScripts> read = ReadScripts(request, *faithful, files);
     if (!read) {
         return kExitUsageOrInput;
     }
-    FaithfulRequest readable = *faithful;
-    readable.scripts.clear();
+    const FaithfulRequest& readable = read->readable;
     std::vector<std::string> paths;
-    std::vector<std::string_view> scripts;
-    for (const ScriptRead& script : *read) {
-        readable.scripts.push_back(*script.script);
-        paths.push_back(script.script->path);
-        scripts.push_back(script.bytes);
+    for (const FaithfulScript& script : readable.scripts) {
+        paths.push_back(script.path);
     }
+    const std::vector<std::string_view> scripts(read->bytes.begin(), read->bytes.end());
     if (readable.scripts.empty()) {
         Print(stderr, "morvane-convert: no resource script of '" + request.inputPaths.front() + "' can be read\n");
         return kExitUsageOrInput;

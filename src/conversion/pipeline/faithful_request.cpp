@@ -135,4 +135,27 @@ std::optional<rc::LanguageId> ParseLanguage(std::string_view text)
     return static_cast<rc::LanguageId>(*sub << 10 | *primary);
 }
 
+RequestScripts ReadRequestScripts(const FaithfulRequest& request, rc::SourceFiles& files)
+{
+    RequestScripts read;
+    read.readable = request;
+    read.readable.scripts.clear();
+    for (const FaithfulScript& script : request.scripts) {
+        std::optional<std::string> bytes = files.Read(script.path);
+        if (!bytes) {
+            read.unreadable.push_back(script.path);
+            continue;
+        }
+        read.readable.scripts.push_back(script);
+        read.bytes.push_back(std::move(*bytes));
+    }
+    return read;
+}
+
+std::string ScriptLeftOutWarning(std::string_view projectPath, std::string_view scriptPath)
+{
+    return std::string(projectPath) + ": warning: resource script '" + std::string(scriptPath) +
+           "' cannot be read; it is left out\n";
+}
+
 }  // namespace morvane

@@ -45,6 +45,21 @@ FaithfulRequest FaithfulRequestFor(std::vector<std::string> scripts, std::string
 // culture, when it has one.
 FaithfulRequest FaithfulRequestForProject(const rc::VisualStudioProject& project, std::string_view projectName = {});
 
+// The request's scripts as read: the request with those that could be read,
+// their bytes in the same order, and the paths of those that could not.
+struct RequestScripts {
+    FaithfulRequest readable;
+    std::vector<std::string> bytes;
+    std::vector<std::string> unreadable;
+};
+
+// Reads every script of `request` before anything is converted.
+RequestScripts ReadRequestScripts(const FaithfulRequest& request, rc::SourceFiles& files);
+
+// The warning for a script a project lists that cannot be read (its build
+// makes it, or the tree lacks it): the project is converted without it.
+std::string ScriptLeftOutWarning(std::string_view projectPath, std::string_view scriptPath);
+
 // The front end's part of the request for one of its scripts: headers are
 // looked for in the script's own folder first, as the resource compiler does.
 rc::FrontEndOptions FrontEndOptionsOf(const FaithfulRequest& request, const FaithfulScript& script);

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "pipeline/faithful_request.h"
@@ -23,26 +22,16 @@ ScriptConversion ConvertFaithfulProject(const std::string& projectPath, OutputFo
         sink.SendDiagnostic(projectPath + ": warning: " + problem + "\n");
 
     // A project may list scripts its build makes or its tree lacks: those are left out, with a word.
-    const FaithfulRequest request = FaithfulRequestForProject(*project);
-    FaithfulRequest readable = request;
-    readable.scripts.clear();
-    std::vector<std::string> scripts;
-    for (const FaithfulScript& script : request.scripts) {
-        std::optional<std::string> bytes = files.Read(script.path);
-        if (!bytes) {
-            sink.SendDiagnostic(projectPath + ": warning: resource script '" + script.path +
-                                "' cannot be read; it is left out\n");
-            continue;
-        }
-        readable.scripts.push_back(script);
-        scripts.push_back(std::move(*bytes));
-    }
-    if (readable.scripts.empty()) {
+    const RequestScripts read = ReadRequestScripts(FaithfulRequestForProject(*project), files);
+    for (const std::string& path : read.unreadable)
+        sink.SendDiagnostic(ScriptLeftOutWarning(projectPath, path));
+    if (read.readable.scripts.empty()) {
         return {.faithfulOutcome = FaithfulOutcome::NotAScript,
                 .firstError =
                     "it lists no resource script (ResourceCompile) that can be read in " + project->configuration};
     }
-    return ConvertFaithfulScript(readable, std::vector<std::string_view>(scripts.begin(), scripts.end()), folder, sink);
+    return ConvertFaithfulScript(read.readable, std::vector<std::string_view>(read.bytes.begin(), read.bytes.end()),
+                                 folder, sink);
 }
 
 }  // namespace morvane

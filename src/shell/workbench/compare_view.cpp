@@ -58,7 +58,6 @@ protected:
 
 private:
     static constexpr int kMargin = 8;
-    static constexpr QColor kOutlineColour{0xE0, 0x30, 0x30};
     QImage m_picture;
     QList<QRect> m_outlines;
     int m_chosen = -1;

@@ -54,11 +54,6 @@ void CCutTextMarks::pause()
     m_timer->stop();
 }
 
-bool CCutTextMarks::isMeasuring() const
-{
-    return m_timer->isActive();
-}
-
 void CCutTextMarks::measureSlice()
 {
     const QTreeWidgetItem* root = m_classes.topLevelItem(0);

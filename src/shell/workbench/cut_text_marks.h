@@ -30,7 +30,6 @@ public:
     void setMeasured(const QString& form, int count);
     // Stops measuring until markTree, while a run may rewrite the forms.
     void pause();
-    bool isMeasuring() const;
 
 signals:
     // Every dialog of the tree is measured and marked.

@@ -135,6 +135,15 @@ QList<QWidget*> CutTextWidgets(QWidget& form)
     return cut;
 }
 
+void ApplyStyle(QWidget& form, QStyle* style)
+{
+    if (style == nullptr)
+        return;
+    form.setStyle(style);
+    for (QWidget* child : form.findChildren<QWidget*>())
+        child->setStyle(style);
+}
+
 int CountCutTexts(const QString& path, QStyle* style)
 {
     QFile file(path);
@@ -146,11 +155,7 @@ int CountCutTexts(const QString& path, QStyle* style)
         return -1;
     // As the preview draws it: every widget in the style, the form at the
     // size it was given.
-    if (style != nullptr) {
-        form->setStyle(style);
-        for (QWidget* child : form->findChildren<QWidget*>())
-            child->setStyle(style);
-    }
+    ApplyStyle(*form, style);
     form->setFixedSize(form->size());
     return static_cast<int>(CutTextWidgets(*form).size());
 }

@@ -22,6 +22,11 @@ QSize TextShortfall(const QWidget& widget);
 // text is cut, in the form's order. Hidden widgets are left out.
 QList<QWidget*> CutTextWidgets(QWidget& form);
 
+// Draws `form` and every widget in it in `style`, as the preview draws a
+// form (a widget's style reaches none of its children); nothing changes when
+// `style` is null.
+void ApplyStyle(QWidget& form, QStyle* style);
+
 // How many texts of the form file at `path` are cut when it is drawn at its
 // own size in `style` (each widget's own when null), as the preview draws
 // it; -1 when the form cannot be loaded.

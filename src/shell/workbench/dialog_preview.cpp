@@ -19,7 +19,6 @@ namespace morvane {
 namespace {
 
 constexpr int kOutlineWidth = 2;
-constexpr QColor kOutlineColour{0xE0, 0x30, 0x30};
 // Amber and dashed: a warning, not the selection.
 constexpr QColor kCutOutlineColour{0xF0, 0xA0, 0x00};
 constexpr int kMargin = 12;
@@ -251,14 +250,8 @@ void CDialogPreview::selectWidget(const QString& name)
 
 void CDialogPreview::drawAsPlatformDialog(QWidget& form)
 {
-    const QList<QWidget*> children = form.findChildren<QWidget*>();
-    if (m_platformStyle != nullptr) {
-        // A widget's style reaches none of its children: each gets it.
-        form.setStyle(m_platformStyle);
-        for (QWidget* child : children)
-            child->setStyle(m_platformStyle);
-    }
-    for (QWidget* child : children) {
+    ApplyStyle(form, m_platformStyle);
+    for (QWidget* child : form.findChildren<QWidget*>()) {
         // A report list view whose columns the script does not give shows
         // no header, rather than Qt's "1".
         if (auto* tree = qobject_cast<QTreeWidget*>(child)) {

@@ -6,10 +6,14 @@
 // whose text is cut under this font.
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QScrollArea>
 
 namespace morvane {
+
+// The red of an outline that points at a widget: the selection, a difference.
+inline constexpr QColor kOutlineColour{0xE0, 0x30, 0x30};
 
 class CDialogPreview : public QScrollArea {
     Q_OBJECT

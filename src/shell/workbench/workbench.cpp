@@ -51,17 +51,6 @@ QString FaithfulKey()
     return settings::Key(settings::kSettings, settings::kFaithfulConversion);
 }
 
-ScriptConversion DefaultStep(const std::string& inputPath, std::string_view scriptBytes, const std::string& projectName,
-                             OutputFolder& folder, ConversionSink& sink)
-{
-    // Only the faithful conversion reads project files: a project chosen goes to it, with a word.
-    if (rc::IsVisualStudioProjectPath(inputPath)) {
-        sink.SendDiagnostic(inputPath + ": note: a project file is converted by the faithful conversion\n");
-        return ConvertFaithfulProject(inputPath, folder, sink);
-    }
-    return ConvertScript(scriptBytes, projectName, folder, sink);
-}
-
 ScriptConversion FaithfulStep(const std::string& inputPath, std::string_view scriptBytes,
                               const std::string& projectName, OutputFolder& folder, ConversionSink& sink)
 {
@@ -69,6 +58,17 @@ ScriptConversion FaithfulStep(const std::string& inputPath, std::string_view scr
     if (rc::IsVisualStudioProjectPath(inputPath))
         return ConvertFaithfulProject(inputPath, folder, sink);
     return ConvertFaithfulScript(FaithfulRequestFor(inputPath, projectName), {scriptBytes}, folder, sink);
+}
+
+ScriptConversion DefaultStep(const std::string& inputPath, std::string_view scriptBytes, const std::string& projectName,
+                             OutputFolder& folder, ConversionSink& sink)
+{
+    // Only the faithful conversion reads project files: a project chosen goes to it, with a word.
+    if (rc::IsVisualStudioProjectPath(inputPath)) {
+        sink.SendDiagnostic(inputPath + ": note: a project file is converted by the faithful conversion\n");
+        return FaithfulStep(inputPath, scriptBytes, projectName, folder, sink);
+    }
+    return ConvertScript(scriptBytes, projectName, folder, sink);
 }
 
 QString LocalScriptOf(const QMimeData* mime)

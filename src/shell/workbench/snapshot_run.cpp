@@ -45,11 +45,15 @@ QString PrefixFolder()
     return QDir(WineCache()).filePath(QStringLiteral("prefix"));
 }
 
-QByteArray ProgramSource()
+// Read once: it is part of the application.
+const QByteArray& ProgramSource()
 {
-    RegisterSnapshotSource();
-    QFile source(QString::fromLatin1(kProgramSource));
-    return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    static const QByteArray text = [] {
+        RegisterSnapshotSource();
+        QFile source(QString::fromLatin1(kProgramSource));
+        return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    }();
+    return text;
 }
 
 // The built program is named after its source, so that a changed source is
@@ -58,6 +62,26 @@ QString ProgramPath()
 {
     const QByteArray hash = QCryptographicHash::hash(ProgramSource(), QCryptographicHash::Sha1).toHex().left(12);
     return QDir(WineCache()).filePath(QStringLiteral("dialog_snapshot-%1.exe.so").arg(QLatin1String(hash)));
+}
+
+// Wine writes its registry last when it makes a prefix.
+bool PrefixReady()
+{
+    return QFile::exists(QDir(PrefixFolder()).filePath(QStringLiteral("system.reg")));
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) >= 0 && file.flush();
+}
+
+// Stops `process` without telling `listener` it ended.
+void Stop(QProcess& process, QObject* listener)
+{
+    process.disconnect(listener);
+    process.kill();
+    process.waitForFinished(1000);
 }
 
 // The last lines a tool wrote on its error output.
@@ -76,11 +100,8 @@ CSnapshotRun::CSnapshotRun(QObject* parent) : QObject(parent) {}
 CSnapshotRun::~CSnapshotRun()
 {
     for (QProcess* process : {m_process, m_display}) {
-        if (process == nullptr)
-            continue;
-        process->disconnect(this);
-        process->kill();
-        process->waitForFinished(1000);
+        if (process != nullptr)
+            Stop(*process, this);
     }
 }
 
@@ -89,9 +110,7 @@ void CSnapshotRun::cancel()
     ++m_run;
     m_running = false;
     if (m_process != nullptr) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(1000);
+        Stop(*m_process, this);
         m_process->deleteLater();
         m_process = nullptr;
     }
@@ -166,13 +185,12 @@ void CSnapshotRun::startDisplay()
 
 void CSnapshotRun::makePrefix()
 {
-    if (QFile::exists(QDir(PrefixFolder()).filePath(QStringLiteral("system.reg")))) {
+    if (PrefixReady()) {
         buildProgram();
         return;
     }
     QDir().mkpath(PrefixFolder());
-    runTool(tr("Preparing Wine for its first use (a minute at most)"), QStringLiteral("wine"),
-            {QStringLiteral("wineboot"), QStringLiteral("-i")}, kPrefixSeconds,
+    runTool(preparingStep(), QStringLiteral("wine"), {QStringLiteral("wineboot"), QStringLiteral("-i")}, kPrefixSeconds,
             [this](const QByteArray&) { waitForPrefix(); });
 }
 
@@ -180,9 +198,9 @@ void CSnapshotRun::waitForPrefix()
 {
     // The registry reaches the disk when Wine's server ends, a few seconds
     // after its last program.
-    runTool(tr("Preparing Wine for its first use (a minute at most)"), QStringLiteral("wineserver"),
-            {QStringLiteral("-w")}, kPrefixSeconds, [this](const QByteArray&) {
-                if (QFile::exists(QDir(PrefixFolder()).filePath(QStringLiteral("system.reg"))))
+    runTool(preparingStep(), QStringLiteral("wineserver"), {QStringLiteral("-w")}, kPrefixSeconds,
+            [this](const QByteArray&) {
+                if (PrefixReady())
                     buildProgram();
                 else
                     fail(tr("Wine made no prefix in %1.").arg(QDir::toNativeSeparators(PrefixFolder())));
@@ -196,13 +214,10 @@ void CSnapshotRun::buildProgram()
         return;
     }
     const QString source = m_work->filePath(QStringLiteral("dialog_snapshot.c"));
-    const QByteArray text = ProgramSource();
-    QFile file(source);
-    if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.flush()) {
+    if (ProgramSource().isEmpty() || !WriteBytes(source, ProgramSource())) {
         fail(tr("The snapshot program's source cannot be written to %1.").arg(QDir::toNativeSeparators(source)));
         return;
     }
-    file.close();
     const QString built = m_work->filePath(QStringLiteral("dialog_snapshot"));
     runTool(tr("Building the snapshot program with winegcc"), QStringLiteral("winegcc"),
             {QStringLiteral("-m64"), source, QStringLiteral("-o"), built, QStringLiteral("-lcomctl32"),
@@ -220,12 +235,10 @@ void CSnapshotRun::buildProgram()
 
 void CSnapshotRun::compileScript()
 {
-    QFile file(m_work->filePath(QLatin1String(kScriptFile)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_script) < 0 || !file.flush()) {
+    if (!WriteBytes(m_work->filePath(QLatin1String(kScriptFile)), m_script)) {
         fail(tr("The dialog's script cannot be written to %1.").arg(QDir::toNativeSeparators(m_work->path())));
         return;
     }
-    file.close();
     runTool(tr("Compiling the dialog with wrc"), QStringLiteral("wrc"),
             {QStringLiteral("--nostdinc"), QStringLiteral("-J"), QStringLiteral("rc"), QStringLiteral("-O"),
              QStringLiteral("res"), QStringLiteral("-o"), QLatin1String(kResourceFile), QLatin1String(kScriptFile)},
@@ -264,9 +277,7 @@ void CSnapshotRun::runTool(const QString& step, const QString& program, const QS
     const QString name = QFileInfo(program).fileName();
     connect(process, &QProcess::finished, this,
             [this, process, run, step, name, seconds, next](int code, QProcess::ExitStatus status) {
-                if (m_process == process)
-                    m_process = nullptr;
-                process->deleteLater();
+                forget(process);
                 if (run != m_run)
                     return;
                 if (process->property("timedOut").toBool()) {
@@ -282,14 +293,24 @@ void CSnapshotRun::runTool(const QString& step, const QString& program, const QS
     connect(process, &QProcess::errorOccurred, this, [this, process, run, step, name](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || run != m_run)
             return;
-        if (m_process == process)
-            m_process = nullptr;
-        process->deleteLater();
+        forget(process);
         fail(tr("%1: %2 could not be started (%3).").arg(step, name, process->errorString()));
     });
     emit progress(step);
     process->start(program, arguments);
     timer->start(seconds * 1000);
+}
+
+void CSnapshotRun::forget(QProcess* process)
+{
+    if (m_process == process)
+        m_process = nullptr;
+    process->deleteLater();
+}
+
+QString CSnapshotRun::preparingStep()
+{
+    return tr("Preparing Wine for its first use (a minute at most)");
 }
 
 void CSnapshotRun::fail(const QString& message)

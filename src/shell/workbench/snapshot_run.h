@@ -46,6 +46,9 @@ private:
     void compileScript();
     void showDialog();
     void runTool(const QString& step, const QString& program, const QStringList& arguments, int seconds, Next next);
+    // Lets go of a process that ended or never started.
+    void forget(QProcess* process);
+    static QString preparingStep();
     void fail(const QString& message);
     void finish(const WindowsSnapshot& snapshot);
     QProcessEnvironment wineEnvironment() const;

@@ -4,25 +4,17 @@
 
 #include <string>
 
-#include "faithful/form_layout.h"
+#include "conversion/support/dialog_builder.h"
 
 namespace morvane::faithful {
 namespace {
 
-constexpr std::uint32_t kPopupCaption = 0x80C80040;  // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT
+constexpr std::uint32_t kPopupCaption = test::kTestDialogStyle;
 constexpr std::uint32_t kThickFrame = 0x00040000;
 constexpr char kKeepsItsSize[] = "setFixedSize(size().expandedTo(minimumSizeHint()));";
 
 DialogForm Form(std::uint32_t style, bool laidOut)
 {
-    rc::Dialog dialog;
-    dialog.name.symbol = "IDD_TEST";
-    dialog.style = style;
-    dialog.width = 120;
-    dialog.height = 40;
-    dialog.font.present = true;
-    dialog.font.pointSize = 8;
-    dialog.font.face = "MS Shell Dlg";
     rc::DialogControl ok;
     ok.className = "Button";
     ok.style = 0x50000000;
@@ -32,15 +24,7 @@ DialogForm Form(std::uint32_t style, bool laidOut)
     ok.y = 20;
     ok.width = 50;
     ok.height = 14;
-    dialog.controls.push_back(ok);
-    FormInputs inputs;
-    inputs.fileStem = "IDD_TEST";
-    inputs.className = "IDD_TEST";
-    DialogForm form = BuildDialogForm(dialog, inputs);
-    if (laidOut) {
-        LayOutForm(dialog, form);
-    }
-    return form;
+    return test::FormOf(test::TestDialog({ok}, "IDD_TEST", 120, 40, style), laidOut);
 }
 
 // A laid-out dialog Windows does not let the user resize keeps the size it

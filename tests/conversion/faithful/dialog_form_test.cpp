@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "conversion/support/dialog_builder.h"
 #include "faithful/form_writer.h"
 
 namespace morvane::faithful {
@@ -31,26 +32,15 @@ rc::DialogControl Control(const char* className, std::uint32_t style, const char
 
 rc::Dialog Dialog(std::vector<rc::DialogControl> controls)
 {
-    rc::Dialog d;
-    d.name.symbol = "IDD_TEST";
-    d.style = 0x80C80040;  // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT
-    d.width = 200;
-    d.height = 100;
-    d.font.present = true;
-    d.font.pointSize = 8;
-    d.font.face = "MS Shell Dlg";
+    rc::Dialog d = test::TestDialog(std::move(controls), "IDD_TEST", 200, 100);
     d.caption = "Test";
     d.captionGiven = true;
-    d.controls = std::move(controls);
     return d;
 }
 
 DialogForm Build(const rc::Dialog& dialog)
 {
-    FormInputs inputs;
-    inputs.fileStem = "IDD_TEST";
-    inputs.className = "IDD_TEST";
-    return BuildDialogForm(dialog, inputs);
+    return test::FormOf(dialog, false);
 }
 
 const FormWidget& Named(const DialogForm& form, const std::string& name)

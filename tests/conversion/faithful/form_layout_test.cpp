@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "conversion/support/dialog_builder.h"
 #include "faithful/form_writer.h"
 #include "layout/layout_dump.h"
 
@@ -30,33 +31,7 @@ rc::DialogControl Control(const char* className, std::uint32_t style, const char
 
 DialogForm LaidOut(std::vector<rc::DialogControl> controls)
 {
-    rc::Dialog dialog;
-    dialog.name.symbol = "IDD_TEST";
-    dialog.style = 0x80C80040;  // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT
-    dialog.width = 200;
-    dialog.height = 100;
-    dialog.font.present = true;
-    dialog.font.pointSize = 8;
-    dialog.font.face = "MS Shell Dlg";
-    dialog.where.line = 1;
-    dialog.controls = std::move(controls);
-    FormInputs inputs;
-    inputs.fileStem = "IDD_TEST";
-    inputs.className = "IDD_TEST";
-    inputs.laidOut = true;
-    DialogForm form = BuildDialogForm(dialog, inputs);
-    LayOutForm(dialog, form);
-    return form;
-}
-
-int WidgetNamed(const DialogForm& form, const std::string& name)
-{
-    for (std::size_t i = 0; i < form.widgets.size(); ++i) {
-        if (form.widgets[i].name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -2;
+    return test::FormOf(test::TestDialog(std::move(controls), "IDD_TEST", 200, 100), true);
 }
 
 TEST(FormLayoutTest, TheFormAndEachGroupBoxGetTheirOwnLayout)
@@ -68,12 +43,12 @@ TEST(FormLayoutTest, TheFormAndEachGroupBoxGetTheirOwnLayout)
     ASSERT_EQ(form.layouts.size(), 2u);
     EXPECT_EQ(form.layouts[0].container, -1);
     EXPECT_TRUE(form.layouts[0].laidOut);
-    EXPECT_EQ(form.layouts[1].container, WidgetNamed(form, "IDC_BOX"));
+    EXPECT_EQ(form.layouts[1].container, test::WidgetIndex(form, "IDC_BOX"));
     EXPECT_TRUE(form.layouts[1].laidOut);
     // The box's radio buttons, in its own grid below its title.
     const std::string box = layout::DumpLayout(form.layouts[1].root);
-    EXPECT_NE(box.find("widget " + std::to_string(WidgetNamed(form, "IDC_ONE"))), std::string::npos) << box;
-    EXPECT_NE(box.find("widget " + std::to_string(WidgetNamed(form, "IDC_TWO"))), std::string::npos) << box;
+    EXPECT_NE(box.find("widget " + std::to_string(test::WidgetIndex(form, "IDC_ONE"))), std::string::npos) << box;
+    EXPECT_NE(box.find("widget " + std::to_string(test::WidgetIndex(form, "IDC_TWO"))), std::string::npos) << box;
     EXPECT_TRUE(form.diagnostics.empty());
 }
 
@@ -86,11 +61,12 @@ TEST(FormLayoutTest, ACheckBoxOnAGroupBoxsTitleLineStaysBesideTheBox)
     const DialogForm form = LaidOut({Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 100, 50, 2),
                                      Control("BUTTON", kAutoCheckBox, "IDC_SWITCH", 12, 7, 60, 10, 3),
                                      Control("BUTTON", kRadio, "IDC_ONE", 14, 20, 80, 10, 4)});
-    const int box = WidgetNamed(form, "IDC_BOX");
-    EXPECT_EQ(form.widgets[static_cast<std::size_t>(WidgetNamed(form, "IDC_SWITCH"))].parent, -1);
-    EXPECT_EQ(form.widgets[static_cast<std::size_t>(WidgetNamed(form, "IDC_ONE"))].parent, box);
+    const int box = test::WidgetIndex(form, "IDC_BOX");
+    EXPECT_EQ(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, "IDC_SWITCH"))].parent, -1);
+    EXPECT_EQ(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, "IDC_ONE"))].parent, box);
     const std::string dialog = layout::DumpLayout(form.layouts[0].root);
-    EXPECT_NE(dialog.find("widget " + std::to_string(WidgetNamed(form, "IDC_SWITCH"))), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("widget " + std::to_string(test::WidgetIndex(form, "IDC_SWITCH"))), std::string::npos)
+        << dialog;
 }
 
 TEST(FormLayoutTest, AControlLeftOfTheDialogKeepsRectanglesThereOnlyAndSaysWhere)
@@ -133,7 +109,7 @@ TEST(FormLayoutTest, AHiddenControlKeepsWindowsRectangleUntilShown)
     const std::size_t now = ui.find("name=\"IDC_NOW\"");
     ASSERT_NE(later, std::string::npos);
     ASSERT_NE(now, std::string::npos);
-    const PixelRect& r = form.widgets[static_cast<std::size_t>(WidgetNamed(form, "IDC_LATER"))].rect;
+    const PixelRect& r = form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, "IDC_LATER"))].rect;
     const std::string rect = "<rect><x>" + std::to_string(r.x) + "</x><y>" + std::to_string(r.y) + "</y><width>" +
                              std::to_string(r.width) + "</width><height>" + std::to_string(r.height) + "</height>";
     EXPECT_EQ(ui.find("<property name=\"geometry\">", later), ui.find("<property name=\"geometry\">" + rect, later))
@@ -155,8 +131,8 @@ TEST(FormLayoutTest, AOneLineLabelIsNotWrappedButAMultiLineOneIs)
         }
         return false;
     };
-    EXPECT_FALSE(wraps(WidgetNamed(form, "IDC_ONE")));
-    EXPECT_TRUE(wraps(WidgetNamed(form, "IDC_MANY")));
+    EXPECT_FALSE(wraps(test::WidgetIndex(form, "IDC_ONE")));
+    EXPECT_TRUE(wraps(test::WidgetIndex(form, "IDC_MANY")));
 }
 
 }  // namespace

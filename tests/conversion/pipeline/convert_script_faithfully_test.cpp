@@ -127,35 +127,37 @@ TEST(ConvertScriptFaithfullyTest, FormsAndTranslationsAgreeOnTheLanguage)
     EXPECT_NE(german.find("<translation>Hauptfenster</translation>"), std::string::npos) << german;
     EXPECT_NE(german.find("<translation>&amp;Datei</translation>"), std::string::npos) << german;
     EXPECT_NE(german.find("<translation>Gro\xC3\x9F-/Kleinschreibung</translation>"), std::string::npos) << german;
-    // The warning says what of the German dialog was kept and what was not.
-    std::vector<std::string> lines;
-    for (const FaithfulDiagnostic& diagnostic : run.diagnostics) {
-        lines.push_back(diagnostic.text);
+    // The warning says what of the German dialog was kept and what was not:
+    // laid-out forms grow to fit the German texts; placed forms keep the
+    // English rectangles, which the German texts may not fit.
+    const struct {
+        const char* forms;
+        bool absolutePlacement;
+        const char* warning;
+    } cases[] = {
+        {"laid out", false,
+         "demo.rc:2:1: warning: 1 dialog(s) in language 0x0407 not converted as forms of their own: "
+         "their texts are carried into demo_de.ts (caption, and controls matching by id) and the "
+         "laid-out forms grow to fit them; their own sizes and places are dropped (the forms are "
+         "language 0x0409's; --language chooses)"},
+        {"placed", true,
+         "demo.rc:2:1: warning: 1 dialog(s) in language 0x0407 not converted as forms of their own: "
+         "their texts are carried into demo_de.ts (caption, and controls matching by id), in the "
+         "forms' rectangles, which may cut them; their own sizes and places are dropped (the forms "
+         "are language 0x0409's; --language chooses)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.forms);
+        FaithfulRequest request = FaithfulRequestFor("demo.rc");
+        request.absolutePlacement = c.absolutePlacement;
+        MemoryFolder caseFolder;
+        const FaithfulConversion caseRun = ConvertScriptFaithfully(request, kTwoLanguages, files, caseFolder);
+        std::vector<std::string> lines;
+        for (const FaithfulDiagnostic& diagnostic : caseRun.diagnostics) {
+            lines.push_back(diagnostic.text);
+        }
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), c.warning), 1) << ::testing::PrintToString(lines);
     }
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "demo.rc:2:1: warning: 1 dialog(s) in language 0x0407 not converted as forms of their own: "
-                         "their texts are carried into demo_de.ts (caption, and controls matching by id) and the "
-                         "laid-out forms grow to fit them; their own sizes and places are dropped (the forms are "
-                         "language 0x0409's; --language chooses)"),
-              1)
-        << ::testing::PrintToString(lines);
-
-    // Placed forms keep the English rectangles, which the German texts may not fit.
-    FaithfulRequest placed = FaithfulRequestFor("demo.rc");
-    placed.absolutePlacement = true;
-    MemoryFolder placedFolder;
-    const FaithfulConversion placedRun = ConvertScriptFaithfully(placed, kTwoLanguages, files, placedFolder);
-    lines.clear();
-    for (const FaithfulDiagnostic& diagnostic : placedRun.diagnostics) {
-        lines.push_back(diagnostic.text);
-    }
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "demo.rc:2:1: warning: 1 dialog(s) in language 0x0407 not converted as forms of their own: "
-                         "their texts are carried into demo_de.ts (caption, and controls matching by id), in the "
-                         "forms' rectangles, which may cut them; their own sizes and places are dropped (the forms "
-                         "are language 0x0409's; --language chooses)"),
-              1)
-        << ::testing::PrintToString(lines);
 }
 
 // What the input holds decides the outcome: no resource at all (a binary or

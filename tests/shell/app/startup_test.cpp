@@ -24,11 +24,6 @@
 namespace morvane::test {
 namespace {
 
-QString PathText(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 using StartupTest = AppTest;
 
 TEST_F(StartupTest, CaptionIsApplicationTitleThenUntitled)
@@ -47,7 +42,7 @@ TEST_F(StartupTest, SaveAsWritesAnEmptyFileAndTakesItsNameUntilNew)
     // Through the real Save As dialog, typed as a user would.
     ModalScript script;
     script.Then<QFileDialog>(QStringLiteral("Save As"), [&](QFileDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(PathText(saved));
+        FileNameField(dialog)->setText(QtPath(saved));
         PressAccept(dialog);
     });
     Issue(ids::kFileSaveAs);
@@ -86,7 +81,7 @@ TEST_F(StartupTest, SavingIntoAMissingFolderLeavesTheTitle)
 {
     ScratchFolder folder;
     ASSERT_TRUE(Start());
-    const QString target = PathText(folder.Path() / "no-such-folder" / "x.mvn");
+    const QString target = QtPath(folder.Path() / "no-such-folder" / "x.mvn");
     app->Document()->SetSaveAsChooser([&](QWidget*, const QString&) -> std::optional<QString> { return target; });
     ModalScript script;
     QString message;
@@ -105,9 +100,9 @@ TEST_F(StartupTest, FileOnTheCommandLineBecomesTheDocumentTitle)
     ScratchFolder folder;
     const auto named = folder.Path() / "Dialogs.rc";
     WriteWholeFile(named, "not read at all");
-    ASSERT_TRUE(Start({PathText(named)}));
+    ASSERT_TRUE(Start({QtPath(named)}));
     EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Morvane - Dialogs.rc"));
-    EXPECT_EQ(app->RecentFiles().Entries(), QStringList{PathText(named)});
+    EXPECT_EQ(app->RecentFiles().Entries(), QStringList{QtPath(named)});
 }
 
 TEST_F(StartupTest, EditAndExplorerMenusAreRegisteredByName)
@@ -174,15 +169,15 @@ TEST(StartupFailure, FileThatCannotBeOpenedEndsTheProgramWithAMessage)
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), PathText(folder.Path() / "settings"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QtPath(folder.Path() / "settings"));
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(MORVANE_APP_PATH), {PathText(path)});
+        program.start(QStringLiteral(MORVANE_APP_PATH), {QtPath(path)});
         ASSERT_TRUE(program.waitForFinished(30000));
 
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_NE(program.exitCode(), 0);
         const QString error = QString::fromLocal8Bit(program.readAllStandardError());
-        EXPECT_TRUE(error.contains(QStringLiteral("Cannot open \"%1\"").arg(PathText(path)))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("Cannot open \"%1\"").arg(QtPath(path)))) << error.toStdString();
     }
 }
 

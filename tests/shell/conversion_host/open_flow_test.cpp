@@ -60,11 +60,6 @@ void WriteUtf16Script(const fs::path& path)
     WriteWholeFile(path, bytes);
 }
 
-QString PathText(const fs::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 QString StoredChoice(const char* entry)
 {
     return settings::OpenSettings()->value(settings::Key(settings::kConversion, entry)).toString();
@@ -73,12 +68,6 @@ QString StoredChoice(const char* entry)
 std::string Report(const ModalScript& script)
 {
     return script.Problems().join(QLatin1Char('\n')).toStdString();
-}
-
-// The name field of a non-native file dialog.
-QLineEdit* NameField(QFileDialog* dialog)
-{
-    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
 bool IsInputDialog(QWidget* modal)
@@ -102,8 +91,8 @@ protected:
         return steps.Then(QStringLiteral("input dialog"), IsInputDialog, [this](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             inputDirectory = dialog->directory().absolutePath();
-            inputSelection = NameField(dialog)->text();
-            NameField(dialog)->setText(PathText(script));
+            inputSelection = FileNameField(dialog)->text();
+            FileNameField(dialog)->setText(QtPath(script));
             PressAccept(dialog);
         });
     }
@@ -113,8 +102,8 @@ protected:
         return steps.Then<COutputFolderDialog>(QStringLiteral("folder dialog"),
                                                [this, folder](COutputFolderDialog* dialog) {
                                                    folderDirectory = dialog->directory().absolutePath();
-                                                   folderSelection = NameField(dialog)->text();
-                                                   NameField(dialog)->setText(PathText(folder));
+                                                   folderSelection = FileNameField(dialog)->text();
+                                                   FileNameField(dialog)->setText(QtPath(folder));
                                                    PressAccept(dialog);
                                                });
     }
@@ -156,8 +145,8 @@ TEST_F(OpenFlowTest, ConvertsAndRemembersBothChoicesForTheNextRun)
     EXPECT_EQ(summaryCaption, QStringLiteral("Morvane"));
     for (const char* name : {"IDD_FIRST.ui", "IDD_SECOND.h", "Demo_mirror.rc", "Demo.PRO", "mainwindow.ui"})
         EXPECT_TRUE(fs::exists(output.Path() / name)) << name;
-    EXPECT_EQ(StoredChoice(settings::kResource), PathText(script));
-    EXPECT_EQ(StoredChoice(settings::kSaveFolder), PathText(output.Path()) + QDir::separator());
+    EXPECT_EQ(StoredChoice(settings::kResource), QtPath(script));
+    EXPECT_EQ(StoredChoice(settings::kSaveFolder), QtPath(output.Path()) + QDir::separator());
     // The document is untouched: File > Open opens no document; the window
     // names the script converted.
     EXPECT_EQ(app->Document()->GetTitle(), QStringLiteral("Untitled"));
@@ -170,15 +159,15 @@ TEST_F(OpenFlowTest, ConvertsAndRemembersBothChoicesForTheNextRun)
     ReadSummary(second);
     Open();
     ASSERT_TRUE(second.Finished()) << Report(second);
-    EXPECT_EQ(inputDirectory, PathText(inputs.Path()));
+    EXPECT_EQ(inputDirectory, QtPath(inputs.Path()));
     EXPECT_EQ(inputSelection, QStringLiteral("Demo.rc"));
-    EXPECT_EQ(folderDirectory, PathText(output.Path().parent_path()));
-    EXPECT_EQ(folderSelection, PathText(output.Path().filename()));
+    EXPECT_EQ(folderDirectory, QtPath(output.Path().parent_path()));
+    EXPECT_EQ(folderSelection, QtPath(output.Path().filename()));
 }
 
 TEST_F(OpenFlowTest, DialogsOfferTheirTitlesFilterAndPrompt)
 {
-    const std::unique_ptr<QFileDialog> input = MakeInputScriptDialog(nullptr, PathText(script));
+    const std::unique_ptr<QFileDialog> input = MakeInputScriptDialog(nullptr, QtPath(script));
     EXPECT_EQ(input->windowTitle(), QStringLiteral("Open INPUT Resource file"));
     EXPECT_EQ(
         input->nameFilters(),
@@ -190,7 +179,7 @@ TEST_F(OpenFlowTest, DialogsOfferTheirTitlesFilterAndPrompt)
     EXPECT_EQ(input->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(input->acceptMode(), QFileDialog::AcceptOpen);
 
-    COutputFolderDialog folder(nullptr, PathText(output.Path()) + QDir::separator());
+    COutputFolderDialog folder(nullptr, QtPath(output.Path()) + QDir::separator());
     EXPECT_EQ(folder.windowTitle(), QStringLiteral("Folder to save Qt project"));
     EXPECT_EQ(folder.promptText(), QStringLiteral("Select Folder to save Qt .CPP, .H and .UI files"));
     EXPECT_EQ(folder.fileMode(), QFileDialog::Directory);
@@ -218,7 +207,7 @@ TEST_F(OpenFlowTest, CancellingTheFolderDialogKeepsOnlyTheScript)
     QTest::qWait(300);
     EXPECT_TRUE(steps.Finished()) << Report(steps);
     EXPECT_TRUE(steps.Problems().isEmpty()) << Report(steps);
-    EXPECT_EQ(StoredChoice(settings::kResource), PathText(script));
+    EXPECT_EQ(StoredChoice(settings::kResource), QtPath(script));
     EXPECT_FALSE(settings::OpenSettings()->contains(settings::Key(settings::kConversion, settings::kSaveFolder)));
     EXPECT_TRUE(fs::is_empty(output.Path()));
 }
@@ -236,9 +225,9 @@ TEST_P(TypedMissingFolder, IsRefusedAndTheDialogStays)
     ModalScript steps;
     PickScript(steps);
     steps.Then<COutputFolderDialog>(QStringLiteral("type a missing folder"), [&](COutputFolderDialog* dialog) {
-        dialog->setDirectory(PathText(output.Path()));
+        dialog->setDirectory(QtPath(output.Path()));
         // As the user does it: type the name, then Enter or Choose.
-        QTest::keyClicks(NameField(dialog), QStringLiteral("not-there"));
+        QTest::keyClicks(FileNameField(dialog), QStringLiteral("not-there"));
         QCoreApplication::processEvents();
         QPushButton* choose =
             dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open);
@@ -246,7 +235,7 @@ TEST_P(TypedMissingFolder, IsRefusedAndTheDialogStays)
         if (byButton)
             QTimer::singleShot(0, choose, &QPushButton::click);
         else
-            QTest::keyClick(NameField(dialog), Qt::Key_Return);
+            QTest::keyClick(FileNameField(dialog), Qt::Key_Return);
     });
     steps.Then<QMessageBox>(QStringLiteral("folder message"), [&](QMessageBox* box) {
         message = box->text();

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "faithful/form_layout.h"
+#include "conversion/support/dialog_builder.h"
 #include "faithful/form_writer.h"
 
 namespace morvane::test {
@@ -47,21 +47,7 @@ struct LaidOut {
 // shown offscreen so that its layout places every widget.
 LaidOut Load(std::vector<rc::DialogControl> controls)
 {
-    rc::Dialog dialog;
-    dialog.name.symbol = "IDD_ROOM";
-    dialog.style = 0x80C80040;  // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT
-    dialog.width = 200;
-    dialog.height = 34;
-    dialog.font.present = true;
-    dialog.font.pointSize = 8;
-    dialog.font.face = "MS Shell Dlg";
-    dialog.where.line = 1;
-    dialog.controls = std::move(controls);
-    faithful::FormInputs inputs;
-    inputs.fileStem = "IDD_ROOM";
-    inputs.className = "IDD_ROOM";
-    LaidOut out{faithful::BuildDialogForm(dialog, inputs), nullptr};
-    faithful::LayOutForm(dialog, out.form);
+    LaidOut out{FormOf(TestDialog(std::move(controls), "IDD_ROOM", 200, 34), true), nullptr};
     QByteArray text = QByteArray::fromStdString(faithful::WriteFormText(out.form));
     QBuffer buffer(&text);
     buffer.open(QIODevice::ReadOnly);

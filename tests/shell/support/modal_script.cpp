@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace morvane::test {
@@ -89,6 +90,16 @@ void PressAccept(QWidget* modal)
         }
     }
     QMetaObject::invokeMethod(modal, "accept");
+}
+
+QLineEdit* FileNameField(QWidget* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QString QtPath(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
 }
 
 }  // namespace morvane::test

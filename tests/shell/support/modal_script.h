@@ -4,6 +4,7 @@
 // next step then handles that one while the first still waits.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class QLineEdit;
 class QWidget;
 
 namespace morvane::test {
@@ -62,5 +64,11 @@ void Cancel(QWidget* modal);
 
 // Presses the dialog's accepting button (Open, Save, Choose, OK), as a user would.
 void PressAccept(QWidget* modal);
+
+// The name field of a non-native file dialog, or of a dialog built like one.
+QLineEdit* FileNameField(QWidget* dialog);
+
+// A path as Qt takes it.
+QString QtPath(const std::filesystem::path& path);
 
 }  // namespace morvane::test

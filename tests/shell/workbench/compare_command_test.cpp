@@ -14,6 +14,7 @@
 #include "res/string_table.h"
 #include "support/app_fixture.h"
 #include "support/test_support.h"
+#include "support/wine.h"
 #include "workbench/compare_view.h"
 #include "workbench/windows_snapshot.h"
 #include "workbench/workbench.h"
@@ -22,9 +23,6 @@ namespace morvane::test {
 namespace {
 
 constexpr char kScriptName[] = "microsoft__VCSamples__VC2010Samples_MFC_ole_wordpad_wordpad.rc";
-// A new Wine prefix takes a minute or so; later comparisons take seconds.
-constexpr int kWineMs = 300000;
-
 // Takes the programs away: nothing is found on an empty PATH, and there is no
 // display to use without Xvfb.
 class NoPrograms {
@@ -105,9 +103,8 @@ TEST_F(CompareCommandTest, WithoutWineItSaysHowToGetItAndStaysOff)
 
 TEST_F(CompareCommandTest, ComparesTheSelectedDialogAndFollowsTheSelection)
 {
-    const QStringList missing = MissingWineTools();
-    if (!missing.isEmpty())
-        GTEST_SKIP() << "Wine is not installed: " << HowToGetWine(missing).toStdString();
+    if (const std::string reason = WineSkipReason(); !reason.empty())
+        GTEST_SKIP() << reason;
     Issue(ids::kFileFaithfulConversion);
     QSignalSpy converted(&bench(), &CWorkbench::conversionFinished);
     Issue(ids::kFileOpen);

@@ -11,6 +11,7 @@
 #include "pipeline/convert_script_faithfully.h"
 #include "rc/disk_source_files.h"
 #include "support/test_support.h"
+#include "support/wine.h"
 #include "workbench/converted_project.h"
 #include "workbench/dialog_preview.h"
 #include "workbench/windows_snapshot.h"
@@ -19,10 +20,6 @@ namespace morvane::test {
 namespace {
 
 constexpr char kScriptName[] = "larryli__PuTTY__windows_puttygen.rc";
-// A new Wine prefix takes a minute or so, and the snapshot program is built
-// once; later comparisons take seconds.
-constexpr int kWineMs = 300000;
-
 QString ScriptPath()
 {
     return QString::fromUtf8(MORVANE_TEST_SCRIPTS_DIR) + QLatin1Char('/') + QLatin1String(kScriptName);
@@ -50,9 +47,8 @@ protected:
 
 TEST_F(CompareViewTest, WineDrawsTheSelectedDialogAndItsControlsAreTheScripts)
 {
-    const QStringList missing = MissingWineTools();
-    if (!missing.isEmpty())
-        GTEST_SKIP() << "Wine is not installed: " << HowToGetWine(missing).toStdString();
+    if (const std::string reason = WineSkipReason(); !reason.empty())
+        GTEST_SKIP() << reason;
     // The dialog with the most controls.
     const ReportDialog* dialog = nullptr;
     for (const ReportDialog& candidate : project.report.dialogs) {

@@ -16,16 +16,12 @@
 #include <QTimer>
 
 #include "output/memory_folder.h"
+#include "support/modal_script.h"
 #include "support/test_support.h"
 #include "workbench/background_conversion.h"
 
 namespace morvane::test {
 namespace {
-
-QString QtPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 class ConversionRunTest : public ::testing::Test {
 protected:

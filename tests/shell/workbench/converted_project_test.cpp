@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/modal_script.h"
 #include "support/test_support.h"
 
 namespace morvane::test {
 namespace {
-
-QString PathText(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 TEST(ConvertedProject, FilesFallIntoQtCreatorsGroups)
 {
@@ -60,7 +56,7 @@ TEST(ConvertedProject, AFormGivesItsClassSizeAndWidgetsInFormCoordinates)
     ScratchFolder folder;
     WriteWholeFile(folder.Path() / "IDD_ABOUT.ui", kForm);
     FormInfo form;
-    ASSERT_TRUE(ReadForm(PathText(folder.Path() / "IDD_ABOUT.ui"), form));
+    ASSERT_TRUE(ReadForm(QtPath(folder.Path() / "IDD_ABOUT.ui"), form));
     EXPECT_EQ(form.fileName, "IDD_ABOUT.ui");
     EXPECT_EQ(form.className, "AboutDialog");
     EXPECT_EQ(form.qtClass, "QDialog");
@@ -78,9 +74,9 @@ TEST(ConvertedProject, AFormGivesItsClassSizeAndWidgetsInFormCoordinates)
     WriteWholeFile(folder.Path() / "broken.ui", "<ui><widget class=\"QDialog\"");
     WriteWholeFile(folder.Path() / "other.ui", "<html/>");
     FormInfo ignored;
-    EXPECT_FALSE(ReadForm(PathText(folder.Path() / "broken.ui"), ignored));
-    EXPECT_FALSE(ReadForm(PathText(folder.Path() / "other.ui"), ignored));
-    EXPECT_FALSE(ReadForm(PathText(folder.Path() / "missing.ui"), ignored));
+    EXPECT_FALSE(ReadForm(QtPath(folder.Path() / "broken.ui"), ignored));
+    EXPECT_FALSE(ReadForm(QtPath(folder.Path() / "other.ui"), ignored));
+    EXPECT_FALSE(ReadForm(QtPath(folder.Path() / "missing.ui"), ignored));
 }
 
 constexpr char kReport[] = R"({
@@ -105,7 +101,7 @@ TEST(ConvertedProject, TheReportGivesDialogsControlsAndNotes)
     WriteWholeFile(folder.Path() / "mainwindow.ui", kForm);
     WriteWholeFile(folder.Path() / "IDD_STALE.ui", kForm);
     ConvertedProject project =
-        ReadConvertedProject(PathText(folder.Path()), {"IDD_ABOUT.ui", "mainwindow.ui", "demo_conversion.json"});
+        ReadConvertedProject(QtPath(folder.Path()), {"IDD_ABOUT.ui", "mainwindow.ui", "demo_conversion.json"});
     // The forms are listed first; the report is read apart.
     EXPECT_FALSE(project.report.present);
     EXPECT_EQ(ReportFileOf(project), "demo_conversion.json");
@@ -141,7 +137,7 @@ TEST(ConvertedProject, WithoutAReportEveryDialogFormCounts)
     WriteWholeFile(folder.Path() / "A.ui", kForm);
     WriteWholeFile(folder.Path() / "B.ui", kForm);
     WriteWholeFile(folder.Path() / "bad_conversion.json", "{ not json");
-    ConvertedProject project = ReadConvertedProject(PathText(folder.Path()), {"A.ui", "B.ui", "bad_conversion.json"});
+    ConvertedProject project = ReadConvertedProject(QtPath(folder.Path()), {"A.ui", "B.ui", "bad_conversion.json"});
     ReadProjectReport(project);
     EXPECT_FALSE(project.report.present);
     EXPECT_EQ(project.forms.size(), 2);

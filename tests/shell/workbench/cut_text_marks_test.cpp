@@ -39,11 +39,6 @@ BEGIN
 END
 )";
 
-QString QtPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 using CutTextMarksTest = AppTest;
 
 TEST_F(CutTextMarksTest, ThePreviewOutlinesTheCutWidgetAndTheClassViewMarksItsDialog)
@@ -56,7 +51,7 @@ TEST_F(CutTextMarksTest, ThePreviewOutlinesTheCutWidgetAndTheClassViewMarksItsDi
     CWorkbench& bench = *app->Workbench();
     ModalScript steps;
     steps.Then<COutputFolderDialog>(QStringLiteral("folder dialog"), [&](COutputFolderDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QtPath(scratch.Path() / "out"));
+        FileNameField(dialog)->setText(QtPath(scratch.Path() / "out"));
         PressAccept(dialog);
     });
     steps.Then<QMessageBox>(QStringLiteral("summary"), [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });

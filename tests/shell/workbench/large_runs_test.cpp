@@ -26,17 +26,13 @@
 #include "res/command_ids.h"
 #include "script_generator.h"
 #include "support/app_fixture.h"
+#include "support/modal_script.h"
 #include "support/test_support.h"
 #include "workbench/conversion_progress.h"
 #include "workbench/workbench.h"
 
 namespace morvane::test {
 namespace {
-
-QString QtPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 constexpr int kDefaultDialogs = 2000;
 constexpr int kCancelDialogs = 5000;

@@ -9,16 +9,12 @@
 #include "panes/output_wnd.h"
 #include "res/command_ids.h"
 #include "support/app_fixture.h"
+#include "support/modal_script.h"
 #include "support/test_support.h"
 #include "workbench/workbench.h"
 
 namespace morvane::test {
 namespace {
-
-QString QtPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 constexpr char kScriptName[] = "larryli__PuTTY__windows_puttygen.rc";
 // A box taller than this many lines would not fit a small screen.

@@ -5,15 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/modal_script.h"
 #include "support/test_support.h"
 
 namespace morvane::test {
 namespace {
-
-QString QtPath(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
 
 RunReport Converted(int dialogs)
 {

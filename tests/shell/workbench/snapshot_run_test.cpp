@@ -6,17 +6,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/wine.h"
+
 namespace morvane::test {
 namespace {
 
-// A new Wine prefix takes a minute or so; later runs take seconds.
-constexpr int kWineMs = 300000;
-
 TEST(SnapshotRunTest, AScriptTheResourceCompilerRejectsIsSaidWithItsMessage)
 {
-    const QStringList missing = MissingWineTools();
-    if (!missing.isEmpty())
-        GTEST_SKIP() << "Wine is not installed: " << HowToGetWine(missing).toStdString();
+    if (const std::string reason = WineSkipReason(); !reason.empty())
+        GTEST_SKIP() << reason;
     CSnapshotRun run;
     QSignalSpy finished(&run, &CSnapshotRun::finished);
     run.start("COMPARED DIALOGEX 0, 0, 10, 10\nBEGIN\n    CONTROL \"x\", 1, \"Button\"\nEND\n");
@@ -32,9 +30,8 @@ TEST(SnapshotRunTest, AScriptTheResourceCompilerRejectsIsSaidWithItsMessage)
 // A run started again drops the first: only the second is heard of.
 TEST(SnapshotRunTest, AnAbandonedRunEndsUnheard)
 {
-    const QStringList missing = MissingWineTools();
-    if (!missing.isEmpty())
-        GTEST_SKIP() << "Wine is not installed: " << HowToGetWine(missing).toStdString();
+    if (const std::string reason = WineSkipReason(); !reason.empty())
+        GTEST_SKIP() << reason;
     CSnapshotRun run;
     QSignalSpy finished(&run, &CSnapshotRun::finished);
     run.start("not a script");

@@ -57,11 +57,6 @@ QString CorpusScript()
     return QString::fromUtf8(MORVANE_TEST_SCRIPTS_DIR) + QLatin1Char('/') + QString::fromLatin1(kScriptName);
 }
 
-QLineEdit* NameField(QWidget* dialog)
-{
-    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-}
-
 // "name = value" for every row of a property grid, groups' members included.
 QStringList GridRows(CPropertyGrid& grid)
 {
@@ -111,12 +106,12 @@ protected:
                            qobject_cast<COutputFolderDialog*>(modal) == nullptr;
                 },
                 [this](QWidget* modal) {
-                    NameField(modal)->setText(input);
+                    FileNameField(modal)->setText(input);
                     PressAccept(modal);
                 });
         }
         steps.Then<COutputFolderDialog>(QStringLiteral("folder dialog"), [this](COutputFolderDialog* dialog) {
-            NameField(dialog)->setText(QString::fromStdString(output.Path().string()));
+            FileNameField(dialog)->setText(QString::fromStdString(output.Path().string()));
             PressAccept(dialog);
         });
         steps.Then<QMessageBox>(QStringLiteral("summary"), [this](QMessageBox* box) {

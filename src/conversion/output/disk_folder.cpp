@@ -5,26 +5,51 @@
 #include <memory>
 #include <system_error>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "model/path_text.h"
 
 namespace morvane {
 namespace {
 
-std::FILE* OpenForWriting(const std::string& path, FileMode mode)
-{
 #ifdef _WIN32
-    return _wfopen(PathFromUtf8(path).c_str(), mode == FileMode::Binary ? L"wb" : L"wt");
-#else
-    return std::fopen(PathFromUtf8(path).c_str(), mode == FileMode::Binary ? "wb" : "w");
-#endif
-}
-
 bool IsRegularOrMissing(const std::string& path)
 {
     std::error_code error;
     const auto status = std::filesystem::status(PathFromUtf8(path), error);
     return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
 }
+
+std::FILE* OpenForWriting(const std::string& path, FileMode mode)
+{
+    if (!IsRegularOrMissing(path)) {
+        return nullptr;
+    }
+    return _wfopen(PathFromUtf8(path).c_str(), mode == FileMode::Binary ? L"wb" : L"wt");
+}
+#else
+// Only a plain file is written. What was opened is checked, not the path
+// before: one look-up of the path per file instead of two (a project is tens
+// of thousands of files), and nothing can change in between. A pipe with no
+// reader fails at once instead of waiting for one.
+std::FILE* OpenForWriting(const std::string& path, FileMode)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat info {};
+    std::FILE* file = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ::fdopen(fd, "w") : nullptr;
+    if (file == nullptr) {
+        ::close(fd);
+    }
+    return file;
+}
+#endif
 
 // Large enough that most files go out in one write, and given to stdio so it
 // does not ask the file system for a block size first: a project of 20,000
@@ -80,11 +105,7 @@ std::unique_ptr<OutputStream> DiskFolder::CreateBinary(const std::string& fileNa
 
 std::unique_ptr<OutputStream> DiskFolder::Open(const std::string& fileName, FileMode mode)
 {
-    const std::string path = PathOf(fileName);
-    if (!IsRegularOrMissing(path)) {
-        return nullptr;
-    }
-    std::FILE* file = OpenForWriting(path, mode);
+    std::FILE* file = OpenForWriting(PathOf(fileName), mode);
     if (file == nullptr) {
         return nullptr;
     }

@@ -9,6 +9,7 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdio>
@@ -46,6 +47,18 @@ TEST(DiskFolder, WritesBinaryFilesByteForByte)
 }
 
 #ifndef _WIN32
+// A pipe in a file's place is not written: with no reader, opening it to
+// write would wait for ever.
+TEST(DiskFolder, RefusesAPipeInAFilesPlace)
+{
+    test::ScratchFolder scratch;
+    DiskFolder folder("", scratch.Directory());
+    ASSERT_EQ(mkfifo((scratch.Path() / "pipe.ui").c_str(), 0600), 0);
+
+    EXPECT_FALSE(WriteWholeFile(folder, "pipe.ui", "x"));
+    EXPECT_TRUE(std::filesystem::is_fifo(scratch.Path() / "pipe.ui"));
+}
+
 // In a child process: true when a file within a 200-byte size limit is
 // written and one past it is reported as not written.
 bool WriteErrorShows(const test::ScratchFolder& scratch)

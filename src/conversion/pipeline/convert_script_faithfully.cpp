@@ -173,13 +173,10 @@ FormsWritten WriteForms(const rc::ScriptRecords& records, const std::vector<cons
     const faithful::FormInputIndex index(parts);
     const faithful::ResizingIndex resizing(records.dialogLayouts);
     std::map<std::string, std::string> customClasses;
-    // Where no thread can be had, a batch's texts are made when they are
-    // waited for.
     const auto texts = [&](FormBatch& batch) {
-        return std::async(std::launch::async | std::launch::deferred,
-                          [&index, &resizing, absolutePlacement, b = &batch] {
-                              LayOutAndWriteTexts(*b, index, resizing, absolutePlacement);
-                          });
+        return std::async(std::launch::async, [&index, &resizing, absolutePlacement, b = &batch] {
+            LayOutAndWriteTexts(*b, index, resizing, absolutePlacement);
+        });
     };
     // Batches live on the heap: the other core works on one while it moves.
     auto current =

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,69 +99,6 @@ void NoteCustomHeaders(const faithful::DialogForm& form, const std::map<std::str
     }
 }
 
-// A run of dialogs on their way to files. Their forms are built one after
-// the other, since custom widget classes are named project-wide in the order
-// they are met; laying each out and writing its texts depends on no other
-// form, so that happens on another core while the files of the run before
-// are written.
-struct FormBatch {
-    std::vector<const rc::Dialog*> dialogs;
-    std::vector<const faithful::ProjectForm*> entries;
-    std::vector<faithful::DialogForm> forms;
-    std::vector<std::string> formTexts, headers, sources;
-};
-
-// Large enough that handing a batch over costs nothing beside its work,
-// small enough that two of them in memory do not count.
-constexpr std::size_t kBatchSize = 64;
-
-FormBatch BuildBatch(const std::vector<const rc::Dialog*>& dialogs, std::size_t first, const ProjectContents& project,
-                     const faithful::FormInputIndex& index, faithful::NameAllocator& classes,
-                     std::map<std::string, std::string>& customClasses, bool absolutePlacement)
-{
-    FormBatch batch;
-    for (std::size_t i = first; i < std::min(dialogs.size(), first + kBatchSize); ++i) {
-        const rc::Dialog& dialog = *dialogs[i];
-        const faithful::ProjectForm& entry = project.forms[i];
-        faithful::FormInputs inputs = index.InputsOf(dialog, entry, classes, customClasses);
-        inputs.laidOut = !absolutePlacement;
-        batch.dialogs.push_back(&dialog);
-        batch.entries.push_back(&entry);
-        batch.forms.push_back(faithful::BuildDialogForm(dialog, inputs));
-    }
-    return batch;
-}
-
-void LayOutAndWriteTexts(FormBatch& batch, const faithful::FormInputIndex& index,
-                         const faithful::ResizingIndex& resizing, bool absolutePlacement)
-{
-    for (std::size_t k = 0; k < batch.forms.size(); ++k) {
-        const rc::Dialog& dialog = *batch.dialogs[k];
-        faithful::DialogForm& form = batch.forms[k];
-        if (!absolutePlacement) {
-            faithful::LayOutForm(dialog, form, faithful::ResizingToFollow(dialog, resizing.Find(dialog), form));
-        }
-        batch.formTexts.push_back(faithful::WriteFormText(form));
-        batch.headers.push_back(faithful::WriteClassHeader(form));
-        batch.sources.push_back(faithful::WriteClassSource(form, index.MenuOf(dialog)));
-    }
-}
-
-void WriteBatch(const FormBatch& batch, const std::map<std::string, std::string>& customClasses,
-                faithful::ConversionReport& report, ProjectFolder& folder, FormsWritten& written)
-{
-    for (std::size_t k = 0; k < batch.forms.size(); ++k) {
-        const faithful::DialogForm& form = batch.forms[k];
-        folder.Write(batch.entries[k]->formFileStem + ".ui", batch.formTexts[k]);
-        folder.Write(batch.entries[k]->classFileStem + ".h", batch.headers[k]);
-        folder.Write(batch.entries[k]->classFileStem + ".cpp", batch.sources[k]);
-        NoteCustomHeaders(form, customClasses, written);
-        report.AddDialog(*batch.dialogs[k], form);
-        written.diagnostics.insert(written.diagnostics.end(), form.diagnostics.begin(), form.diagnostics.end());
-        ++written.dialogs;
-    }
-}
-
 // Each dialog's form, class header and source, added to the report.
 FormsWritten WriteForms(const rc::ScriptRecords& records, const std::vector<const rc::Dialog*>& dialogs,
                         const ProjectContents& project, const appres::ApplicationParts& parts,
@@ -173,26 +109,23 @@ FormsWritten WriteForms(const rc::ScriptRecords& records, const std::vector<cons
     const faithful::FormInputIndex index(parts);
     const faithful::ResizingIndex resizing(records.dialogLayouts);
     std::map<std::string, std::string> customClasses;
-    const auto texts = [&](FormBatch& batch) {
-        return std::async(std::launch::async, [&index, &resizing, absolutePlacement, b = &batch] {
-            LayOutAndWriteTexts(*b, index, resizing, absolutePlacement);
-        });
-    };
-    // Batches live on the heap: the other core works on one while it moves.
-    auto current =
-        std::make_unique<FormBatch>(BuildBatch(dialogs, 0, project, index, classes, customClasses, absolutePlacement));
-    std::future<void> currentTexts = texts(*current);
-    for (std::size_t first = kBatchSize; first < dialogs.size(); first += kBatchSize) {
-        auto next = std::make_unique<FormBatch>(
-            BuildBatch(dialogs, first, project, index, classes, customClasses, absolutePlacement));
-        currentTexts.get();
-        std::future<void> nextTexts = texts(*next);
-        WriteBatch(*current, customClasses, report, folder, written);
-        current = std::move(next);
-        currentTexts = std::move(nextTexts);
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+        const rc::Dialog& dialog = *dialogs[i];
+        const faithful::ProjectForm& entry = project.forms[i];
+        faithful::FormInputs inputs = index.InputsOf(dialog, entry, classes, customClasses);
+        inputs.laidOut = !absolutePlacement;
+        faithful::DialogForm form = faithful::BuildDialogForm(dialog, inputs);
+        if (!absolutePlacement) {
+            faithful::LayOutForm(dialog, form, faithful::ResizingToFollow(dialog, resizing.Find(dialog), form));
+        }
+        folder.Write(entry.formFileStem + ".ui", faithful::WriteFormText(form));
+        folder.Write(entry.classFileStem + ".h", faithful::WriteClassHeader(form));
+        folder.Write(entry.classFileStem + ".cpp", faithful::WriteClassSource(form, index.MenuOf(dialog)));
+        NoteCustomHeaders(form, customClasses, written);
+        report.AddDialog(dialog, form);
+        written.diagnostics.insert(written.diagnostics.end(), form.diagnostics.begin(), form.diagnostics.end());
+        ++written.dialogs;
     }
-    currentTexts.get();
-    WriteBatch(*current, customClasses, report, folder, written);
     return written;
 }
 

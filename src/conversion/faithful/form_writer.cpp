@@ -1,8 +1,8 @@
 #include "faithful/form_writer.h"
 
+#include <map>
+#include <set>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "output/escape_xml_name.h"
 
@@ -102,8 +102,8 @@ struct FormTree {
     std::vector<int> top;
     std::vector<const layout::ContainerLayout*> layoutOf;  // by widget index
     const layout::ContainerLayout* formLayout = nullptr;
-    std::unordered_set<std::string> names;
-    std::unordered_map<std::string, int> numbers;
+    std::set<std::string> names;
+    std::map<std::string, int> numbers;
 
     std::string TakeName(const std::string& base)
     {

@@ -1,5 +1,6 @@
 #include "faithful/form_layout.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,16 @@ layout::Margins GroupBoxInset(const FormWidget& box, const rc::DialogFont& font,
     return {3, HasTitle(box) ? line + 6 : 6, 3, 3};
 }
 
+// The height a line of text needs, to tell whether Windows' height holds it
+// under Qt: Windows' own line, or that of a common sans face at the dialog's
+// size (its pixel size and a sixth more), where that is taller, as it is
+// for the East Asian faces Windows draws in smaller lines.
+int LineHeight(const rc::DialogFont& font, const BaseUnits& base)
+{
+    const int points = font.present ? (font.pointSize > 0 ? font.pointSize : 8) : 0;
+    return std::max(base.y, (points * 4 * 7 + 17) / 18);
+}
+
 std::string Label(const rc::DialogControl& c)
 {
     return c.className + " " + (c.idSymbol.empty() ? std::to_string(c.id) : c.idSymbol);
@@ -119,7 +130,7 @@ void LayOutForm(const rc::Dialog& dialog, DialogForm& form, const rc::DialogLayo
         }
         layout::LayoutInput input;
         input.charWidth = form.base.x;
-        input.lineHeight = form.base.y;
+        input.lineHeight = LineHeight(dialog.font, form.base);
         if (holder == nullptr) {
             input.width = form.size.width;
             input.height = form.size.height;

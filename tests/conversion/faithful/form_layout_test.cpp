@@ -135,5 +135,30 @@ TEST(FormLayoutTest, AOneLineLabelIsNotWrappedButAMultiLineOneIs)
     EXPECT_TRUE(wraps(test::WidgetIndex(form, "IDC_MANY")));
 }
 
+// A check box keeps Windows' height only where a line of Qt's text fits in
+// it: East Asian faces draw smaller lines than a sans face of their size.
+TEST(FormLayoutTest, ACheckBoxKeepsWindowsHeightOnlyWhereQtsLineFitsIt)
+{
+    struct Case {
+        const char* face;
+        int points;
+        int height;  // dialog units
+        bool keeps;
+    };
+    for (const Case& c : {Case{"MS Shell Dlg", 8, 10, true}, Case{"MS Shell Dlg", 8, 8, true},
+                          Case{"MS UI Gothic", 9, 10, true}, Case{"MS UI Gothic", 9, 8, false}}) {
+        rc::Dialog dialog =
+            test::TestDialog({Control("BUTTON", 3, "IDC_CHECK", 7, 7, 60, c.height, 2)}, "IDD_TEST", 200, 100);
+        dialog.font.face = c.face;
+        dialog.font.pointSize = c.points;
+        const DialogForm form = test::FormOf(dialog, true);
+        ASSERT_FALSE(form.layouts.empty());
+        const std::string tree = layout::DumpLayout(form.layouts[0].root);
+        EXPECT_EQ(tree.find("keeps height") != std::string::npos, c.keeps)
+            << c.face << " " << c.points << " pt, " << c.height << " units:\n"
+            << tree;
+    }
+}
+
 }  // namespace
 }  // namespace morvane::faithful

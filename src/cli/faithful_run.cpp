@@ -72,7 +72,8 @@ std::optional<FaithfulRequest> FaithfulRequestOf(const CliRequest& request, std:
 
 // The request's scripts, read before anything else is done. A project may
 // list scripts its build makes or its tree lacks: those are left out, with a
-// word; a script named on the command line that cannot be read ends the run.
+// word; a script named on the command line that cannot be read ends the run,
+// and so does a project none of whose scripts can be read.
 std::optional<RequestScripts> ReadScripts(const CliRequest& request, const FaithfulRequest& faithful,
                                           rc::SourceFiles& files)
 {
@@ -85,6 +86,10 @@ std::optional<RequestScripts> ReadScripts(const CliRequest& request, const Faith
         for (const std::string& path : read.unreadable) {
             Print(stderr, ScriptLeftOutWarning(request.inputPaths.front(), path));
         }
+    }
+    if (read.readable.scripts.empty()) {
+        Print(stderr, "morvane-convert: no resource script of '" + request.inputPaths.front() + "' can be read\n");
+        return std::nullopt;
     }
     return read;
 }
@@ -156,10 +161,6 @@ int RunFaithfulConversion(const CliRequest& request, const std::string& outputFo
         paths.push_back(script.path);
     }
     const std::vector<std::string_view> scripts(read->bytes.begin(), read->bytes.end());
-    if (readable.scripts.empty()) {
-        Print(stderr, "morvane-convert: no resource script of '" + request.inputPaths.front() + "' can be read\n");
-        return kExitUsageOrInput;
-    }
 
     DiskFolder output("", outputFolder);
     const FaithfulConversion result = ConvertScriptFaithfully(readable, scripts, files, output);

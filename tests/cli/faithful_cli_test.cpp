@@ -241,6 +241,41 @@ TEST_F(FaithfulCliTest, AMissingScriptStopsBeforeWriting)
     }
 }
 
+// A project none of whose scripts can be read is a failure, said as an
+// unreadable script is: nothing on standard output, status 2, nothing written.
+TEST_F(FaithfulCliTest, AProjectWithNoReadableScriptFails)
+{
+    fs::create_directory(work.Path() / "proj");
+    WriteWholeFile(work.Path() / "proj" / "gone.vcxproj",
+                   "<Project><ItemGroup><ResourceCompile Include=\"made_by_build.rc\" />"
+                   "<ResourceCompile Include=\"missing.rc\" /></ItemGroup></Project>\n");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--dump-records", "missing.rc"}, "morvane-convert: cannot read 'missing.rc'\n"},
+        {{"--dump-records", "proj/gone.vcxproj"},
+         "morvane-convert: no resource script of 'proj/gone.vcxproj' can be read\n"},
+        {{"--dump-records", "--quiet", "proj/gone.vcxproj"},
+         "morvane-convert: no resource script of 'proj/gone.vcxproj' can be read\n"},
+        {{"--faithful", "proj/gone.vcxproj", "out"},
+         "morvane-convert: no resource script of 'proj/gone.vcxproj' can be read\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        const ProgramRun run = Run(c.arguments);
+
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(work.Path() / "out" / "gone.pro"));
+    }
+    // The scripts themselves are named unless --quiet.
+    const ProgramRun named = Run({"--dump-records", "proj/gone.vcxproj"});
+    EXPECT_NE(named.err.find("made_by_build.rc' cannot be read; it is left out"), std::string::npos) << named.err;
+    EXPECT_NE(named.err.find("missing.rc' cannot be read; it is left out"), std::string::npos) << named.err;
+}
+
 // Two scripts, each with the headers of its own folder, make one project
 // named after the first; the second's IDD_ABOUT gets a form of its own, and
 // its diagnostics name it.

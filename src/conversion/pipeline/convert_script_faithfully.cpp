@@ -264,17 +264,7 @@ FaithfulConversion ConvertScriptFaithfully(const FaithfulRequest& request,
                                            const std::vector<std::string_view>& scriptBytes, rc::SourceFiles& files,
                                            OutputFolder& folder)
 {
-    rc::ScriptRecords records;
-    for (std::size_t i = 0; i < request.scripts.size() && i < scriptBytes.size(); ++i) {
-        const FaithfulScript& source = request.scripts[i];
-        rc::ScriptRecords script =
-            rc::ReadScriptRecords(source.path, scriptBytes[i], FrontEndOptionsOf(request, source), files);
-        if (i == 0) {
-            records = std::move(script);
-        } else {
-            AppendScriptRecords(records, std::move(script));
-        }
-    }
+    const rc::ScriptRecords records = ReadScriptSet(request, scriptBytes, files);
     if (!HasResources(records)) {
         FaithfulConversion result;
         result.outcome = FaithfulOutcome::NotAScript;

@@ -3,18 +3,16 @@
 #include "appres/resource_choice.h"
 #include "faithful/object_names.h"
 #include "faithful/project_forms.h"
+#include "pipeline/script_set.h"
 
 namespace morvane {
 
-std::optional<rc::Dialog> DialogOfForm(const FaithfulRequest& request, std::string_view scriptBytes,
+std::optional<rc::Dialog> DialogOfForm(const FaithfulRequest& request, const std::vector<std::string_view>& scriptBytes,
                                        rc::SourceFiles& files, std::string_view formFileStem)
 {
-    if (request.scripts.empty()) {
-        return std::nullopt;
-    }
-    const FaithfulScript& script = request.scripts.front();
-    const rc::ScriptRecords records =
-        rc::ReadScriptRecords(script.path, scriptBytes, FrontEndOptionsOf(request, script), files);
+    // Every script read as the conversion read them, so that a later
+    // script's dialog, renamed where its name was taken, is found too.
+    const rc::ScriptRecords records = ReadScriptSet(request, scriptBytes, files);
     // Named as the faithful conversion names its forms, so that a stem made
     // unique ("DLG_") finds its own dialog.
     const rc::LanguageId language = appres::ApplicationLanguage(records, request.language, request.menuName);

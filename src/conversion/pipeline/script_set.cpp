@@ -230,4 +230,21 @@ void AppendScriptRecords(rc::ScriptRecords& all, rc::ScriptRecords script)
     AppendOnce(all, all.dialogLayouts, script.dialogLayouts, "AFX_DIALOG_LAYOUT of", KeyOf<rc::DialogLayout>);
 }
 
+rc::ScriptRecords ReadScriptSet(const FaithfulRequest& request, const std::vector<std::string_view>& scriptBytes,
+                                rc::SourceFiles& files)
+{
+    rc::ScriptRecords records;
+    for (std::size_t i = 0; i < request.scripts.size() && i < scriptBytes.size(); ++i) {
+        const FaithfulScript& source = request.scripts[i];
+        rc::ScriptRecords script =
+            rc::ReadScriptRecords(source.path, scriptBytes[i], FrontEndOptionsOf(request, source), files);
+        if (i == 0) {
+            records = std::move(script);
+        } else {
+            AppendScriptRecords(records, std::move(script));
+        }
+    }
+    return records;
+}
+
 }  // namespace morvane

@@ -1,7 +1,5 @@
 #include "workbench/compare_view.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
@@ -12,10 +10,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "faithful/windows_dialog_script.h"
-#include "pipeline/dialog_of_form.h"
-#include "pipeline/faithful_request.h"
-#include "rc/disk_source_files.h"
+#include "workbench/dialog_lookup.h"
 #include "workbench/dialog_preview.h"
 #include "workbench/snapshot_run.h"
 
@@ -65,40 +60,7 @@ private:
 
 namespace {
 
-constexpr char kResourceName[] = "COMPARED";
 constexpr int kControlRole = Qt::UserRole;
-
-// The dialog's script of its own, and the widget each of its controls got in
-// a form of the default conversion (named after the control's id).
-struct FoundDialog {
-    QByteArray script;
-    QStringList idNames;
-    QString error;
-};
-
-FoundDialog FindDialog(const QString& scriptPath, const QString& formStem)
-{
-    FoundDialog found;
-    QFile file(scriptPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        found.error = CCompareView::tr("%1 cannot be read again.").arg(QDir::toNativeSeparators(scriptPath));
-        return found;
-    }
-    const QByteArray bytes = file.readAll();
-    rc::DiskSourceFiles files;
-    const std::optional<rc::Dialog> dialog = DialogOfForm(
-        FaithfulRequestFor(scriptPath.toStdString()),
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), files, formStem.toStdString());
-    if (!dialog) {
-        found.error = CCompareView::tr("No dialog of %1 makes the form %2.")
-                          .arg(QFileInfo(scriptPath).fileName(), formStem + QStringLiteral(".ui"));
-        return found;
-    }
-    found.script = QByteArray::fromStdString(faithful::WriteWindowsDialogScript(*dialog, kResourceName));
-    for (const rc::DialogControl& control : dialog->controls)
-        found.idNames.append(QString::fromStdString(control.idSymbol));
-    return found;
-}
 
 // The text a widget shows, by the property its class keeps it in.
 bool WidgetText(const QWidget& widget, QString& text)
@@ -186,7 +148,7 @@ void CCompareView::compare(const QString& scriptPath, const ConvertedProject& pr
         const FoundDialog found = watcher->result();
         onDialogFound(run, found.script, found.idNames, found.error);
     });
-    watcher->setFuture(QtConcurrent::run([scriptPath, stem] { return FindDialog(scriptPath, stem); }));
+    watcher->setFuture(QtConcurrent::run([scriptPath, stem] { return FindDialogOfForm(scriptPath, stem); }));
 }
 
 void CCompareView::onDialogFound(int run, const QByteArray& script, const QStringList& idNames, const QString& error)

@@ -16,7 +16,8 @@ constexpr int kSliceMs = 15;
 
 }  // namespace
 
-CCutTextMarks::CCutTextMarks(QTreeWidget& classes, QObject* parent) : QObject(parent), m_classes(classes)
+CCutTextMarks::CCutTextMarks(QTreeWidget& classes, QObject* parent)
+    : QObject(parent), m_classes(classes), m_pictures(LoadClassPictures())
 {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -45,7 +46,7 @@ void CCutTextMarks::setMeasured(const QString& form, int count)
     const QTreeWidgetItem* root = m_classes.topLevelItem(0);
     for (int i = 0; root != nullptr && i < root->childCount(); ++i) {
         if (root->child(i)->data(0, kFormRole).toString() == form)
-            MarkCutTexts(*root->child(i), count);
+            MarkCutTexts(*root->child(i), count, m_pictures);
     }
 }
 
@@ -70,7 +71,7 @@ void CCutTextMarks::measureSlice()
         auto known = m_counts.constFind(name);
         if (known == m_counts.cend())
             known = m_counts.insert(name, CountCutTexts(QDir(m_folder).filePath(name), m_style));
-        MarkCutTexts(item, *known);
+        MarkCutTexts(item, *known, m_pictures);
     }
     if (m_next < classes)
         m_timer->start();

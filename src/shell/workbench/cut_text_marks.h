@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "workbench/project_trees.h"
+
 class QStyle;
 class QTimer;
 class QTreeWidget;
@@ -39,6 +41,7 @@ private:
     void measureSlice();
 
     QTreeWidget& m_classes;
+    const ClassPictures m_pictures;
     QTimer* m_timer = nullptr;
     QString m_folder;
     QPointer<QStyle> m_style;

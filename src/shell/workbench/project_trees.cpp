@@ -187,7 +187,16 @@ void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const Con
     root->setExpanded(true);
 }
 
-void MarkCutTexts(QTreeWidgetItem& classItem, int count)
+ClassPictures LoadClassPictures()
+{
+    const QList<QIcon> images = LoadPaneStrip(PaneStrip::ClassViewImages);
+    ClassPictures pictures;
+    pictures.plain = kClassImage < images.size() ? images[kClassImage] : QIcon();
+    pictures.marked = WithWarningSign(pictures.plain);
+    return pictures;
+}
+
+void MarkCutTexts(QTreeWidgetItem& classItem, int count, const ClassPictures& pictures)
 {
     const int before = CutTextsMark(classItem);
     if (before == count)
@@ -198,13 +207,11 @@ void MarkCutTexts(QTreeWidgetItem& classItem, int count)
     QStringList tip = classItem.toolTip(0).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (before > 0)
         tip.removeLast();
-    const QList<QIcon> images = LoadPaneStrip(PaneStrip::ClassViewImages);
-    const QIcon plain = kClassImage < images.size() ? images[kClassImage] : QIcon();
     if (count > 0) {
         tip.append(count == 1 ? Tr("1 text cut under this font") : Tr("%1 texts cut under this font").arg(count));
-        classItem.setIcon(0, WithWarningSign(plain));
+        classItem.setIcon(0, pictures.marked);
     } else {
-        classItem.setIcon(0, plain);
+        classItem.setIcon(0, pictures.plain);
     }
     classItem.setToolTip(0, tip.join(QLatin1Char('\n')));
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include <QIcon>
 #include <QStringList>
 
 #include "panes/grid_property.h"
@@ -33,10 +34,18 @@ void FillProjectFiles(QTreeWidget& tree, const QString& projectName, const QStri
 void FillProjectClasses(QTreeWidget& tree, const QString& projectName, const ConvertedProject& project,
                         unsigned sortCommand);
 
+// A class item's picture, plain and with a warning sign: made once and
+// shared by every item marked, since a large project marks hundreds.
+struct ClassPictures {
+    QIcon plain;
+    QIcon marked;
+};
+ClassPictures LoadClassPictures();
+
 // Marks the class item `classItem` as holding `count` texts cut under this
-// font: a warning sign on its picture and a line in its tooltip. A count of
-// none leaves it unmarked.
-void MarkCutTexts(QTreeWidgetItem& classItem, int count);
+// font: the marked picture and a line in its tooltip. A count of none leaves
+// it unmarked, with the plain picture.
+void MarkCutTexts(QTreeWidgetItem& classItem, int count, const ClassPictures& pictures);
 // The count MarkCutTexts gave `classItem`; -1 when it was given none.
 int CutTextsMark(const QTreeWidgetItem& classItem);
 

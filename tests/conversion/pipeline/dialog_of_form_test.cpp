@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "output/memory_folder.h"
+#include "pipeline/convert_script_faithfully.h"
 #include "rc/memory_source_files.h"
+#include "rc/visual_studio_project.h"
 
 namespace morvane {
 namespace {
@@ -39,6 +43,62 @@ TEST(DialogOfFormTest, FindsTheDialogOfEachForm)
         ASSERT_EQ(dialog->controls.size(), 1u);
         EXPECT_EQ(dialog->controls[0].text.text, c.text);
         EXPECT_EQ(dialog->controls[0].id, 1001);
+    }
+}
+
+// A project of two scripts, each with a header of its own folder; the second
+// names IDD_ABOUT again and holds a dialog only the project's definition lets in.
+constexpr char kProjectFile[] =
+    "<Project><ItemDefinitionGroup><ResourceCompile>"
+    "<PreprocessorDefinitions>WITH_TOOLS;%(PreprocessorDefinitions)</PreprocessorDefinitions>"
+    "</ResourceCompile></ItemDefinitionGroup>"
+    "<ItemGroup><ResourceCompile Include=\"app.rc\" /><ResourceCompile Include=\"tools\\tools.rc\" /></ItemGroup>"
+    "</Project>\n";
+constexpr char kAppScript[] =
+    "#include \"resource.h\"\n"
+    "IDD_ABOUT DIALOGEX 0, 0, 100, 50\nBEGIN\n    LTEXT \"about\", IDC_TEXT, 1, 1, 50, 8\nEND\n";
+constexpr char kToolsScript[] =
+    "#include \"resource.h\"\n"
+    "IDD_ABOUT DIALOGEX 0, 0, 100, 50\nBEGIN\n    LTEXT \"about tools\", IDC_GAUGE, 1, 1, 50, 8\nEND\n"
+    "#ifdef WITH_TOOLS\n"
+    "IDD_TOOLS DIALOGEX 0, 0, 100, 50\nBEGIN\n    LTEXT \"tools\", IDC_GAUGE, 1, 1, 50, 8\nEND\n"
+    "#endif\n";
+
+// Every form the faithful conversion makes of a project is found in the
+// script its dialog came from, read with that script's headers and the
+// project's definitions.
+TEST(DialogOfFormTest, FindsTheDialogInWhicheverScriptOfAProject)
+{
+    rc::MemorySourceFiles files({{"proj/app.vcxproj", kProjectFile},
+                                 {"proj/app.rc", kAppScript},
+                                 {"proj/resource.h", "#define IDC_TEXT 1001\n"},
+                                 {"proj/tools/tools.rc", kToolsScript},
+                                 {"proj/tools/resource.h", "#define IDC_GAUGE 2001\n"}});
+    const std::optional<rc::VisualStudioProject> project = rc::ReadVisualStudioProject("proj/app.vcxproj", "", files);
+    ASSERT_TRUE(project.has_value());
+    const RequestScripts read = ReadRequestScripts(FaithfulRequestForProject(*project), files);
+    ASSERT_EQ(read.readable.scripts.size(), 2u);
+    const std::vector<std::string_view> bytes(read.bytes.begin(), read.bytes.end());
+    MemoryFolder converted;
+    ConvertScriptFaithfully(read.readable, bytes, files, converted);
+
+    const struct {
+        const char* stem;
+        const char* text;
+        int id;
+    } cases[] = {
+        {"IDD_ABOUT", "about", 1001},
+        {"IDD_ABOUT_2", "about tools", 2001},
+        {"IDD_TOOLS", "tools", 2001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stem);
+        EXPECT_EQ(converted.files.count(std::string(c.stem) + ".ui"), 1u);
+        const std::optional<rc::Dialog> dialog = DialogOfForm(read.readable, bytes, files, c.stem);
+        ASSERT_TRUE(dialog.has_value());
+        ASSERT_EQ(dialog->controls.size(), 1u);
+        EXPECT_EQ(dialog->controls[0].text.text, c.text);
+        EXPECT_EQ(dialog->controls[0].id, c.id);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -93,6 +94,37 @@ TEST_F(CutTextMarksTest, ThePreviewOutlinesTheCutWidgetAndTheClassViewMarksItsDi
     const QRect place(button->mapTo(bench.preview().form(), QPoint(0, 0)), button->size());
     EXPECT_TRUE(outlines.first()->geometry().contains(place));
     EXPECT_LT(outlines.first()->width(), place.width() + 10);
+}
+
+// A large project marks hundreds of classes: they all show one picture,
+// made once, and a class no longer marked gets its plain picture back.
+TEST(CutTextMarksPictureTest, MarkedClassesShareOnePicture)
+{
+    ConvertedProject project;
+    for (const char* name : {"A", "B", "C"})
+        project.forms.append(
+            FormInfo{QString::fromLatin1(name) + ".ui", QString::fromLatin1(name), "QDialog", {}, {}, {}});
+    QTreeWidget tree;
+    FillProjectClasses(tree, "demo", project, 0);
+    const QTreeWidgetItem* root = tree.topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 3);
+    const QTreeWidgetItem& a = *root->child(0);
+    const QTreeWidgetItem& b = *root->child(1);
+    const QTreeWidgetItem& c = *root->child(2);
+    const QImage plain = c.icon(0).pixmap(16, 16).toImage();
+
+    CCutTextMarks marks(tree);
+    marks.setMeasured("A.ui", 1);
+    marks.setMeasured("B.ui", 2);
+    marks.setMeasured("C.ui", 0);
+    EXPECT_EQ(a.icon(0).cacheKey(), b.icon(0).cacheKey());
+    EXPECT_NE(a.icon(0).pixmap(16, 16).toImage(), plain);
+    EXPECT_EQ(c.icon(0).pixmap(16, 16).toImage(), plain);
+
+    marks.setMeasured("A.ui", 0);
+    EXPECT_NE(a.icon(0).cacheKey(), b.icon(0).cacheKey());
+    EXPECT_EQ(a.icon(0).pixmap(16, 16).toImage(), plain);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct Piece {
     bool centred = false;
     int fieldHeight = 0;    // a one-line field: the height Qt's style gives it; 0 for others
     bool wideText = false;  // its text has characters of a wide script
+    int textWidth = 0;      // its longest line at the dialog font's average width
 };
 
 // Room a widget takes around its text: a button's frame, a box's indicator
@@ -514,16 +515,16 @@ void GiveRoomAfterBands(LayoutNode& box, const std::vector<Band>& bands, bool do
 
 // The height Qt's style gives a one-line field at the dialog font, at most:
 // the line with an edit's frame and margins; a closed combo box and a spin
-// box, with their buttons, a pixel more. 0 for other widgets or an unknown
-// font.
+// box, with their buttons, two pixels more. 0 for other widgets or an
+// unknown font.
 int QtFieldHeight(ItemKind kind, int lineHeight)
 {
     if (lineHeight <= 0) {
         return 0;
     }
-    constexpr int kFieldFrame = 9;
+    constexpr int kFieldFrame = 8;
     return kind == ItemKind::Edit                                    ? lineHeight + kFieldFrame
-           : kind == ItemKind::ComboBox || kind == ItemKind::SpinBox ? lineHeight + kFieldFrame + 1
+           : kind == ItemKind::ComboBox || kind == ItemKind::SpinBox ? lineHeight + kFieldFrame + 2
                                                                      : 0;
 }
 
@@ -539,6 +540,7 @@ int QtFieldHeight(ItemKind kind, int lineHeight)
 // still lets its text take more.
 std::optional<LayoutNode> FormOf(const std::vector<Piece>& pieces, const Region& region)
 {
+    const int labelPadding = TextPadding(ItemKind::Label);
     std::vector<const Piece*> labels, fields;
     for (const Piece& p : pieces) {
         if (!p.visible) {
@@ -585,6 +587,14 @@ std::optional<LayoutNode> FormOf(const std::vector<Piece>& pieces, const Region&
     // group box's title takes more room in Qt's style) would move down.
     if ((!left && !right) || labelsLeft < region.x0 || top < region.y0) {
         return std::nullopt;
+    }
+    // A label whose text needs more than the label column would widen it and
+    // move every field, where a grid gives it the room after it: each text
+    // must fit with a quarter to spare, as average widths are not the font's.
+    for (const Piece* label : labels) {
+        if (label->textWidth * 5 / 4 + labelPadding > labelsRight - labelsLeft) {
+            return std::nullopt;
+        }
     }
     // Rows as Qt places them: each as high as its field's hint, the field at
     // its top, the label's box as high as the row or 7/4 of the label. The
@@ -863,6 +873,7 @@ ContainerLayout InferLayout(const LayoutInput& input)
         JudgeText(item, input, pieces.back());
         pieces.back().fieldHeight = QtFieldHeight(item.kind, input.lineHeight);
         pieces.back().wideText = WidestLineHalfColumns(item.text) != WidestLineHalfColumns(item.text, false);
+        pieces.back().textWidth = WidestLineHalfColumns(item.text) * input.charWidth / 2;
     }
     CentreLabels(pieces, input.lineHeight);
     const Region region{input.inset.left, input.inset.top, width - input.inset.right, height - input.inset.bottom};

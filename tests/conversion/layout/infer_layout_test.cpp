@@ -83,27 +83,51 @@ const Case kCases[] = {
      "    widget 4 @0,0\n"
      "    spacer h 16 filler @0,1\n"
      "  spacer v 10 filler\n"},
+    // A text that may need more than the label column would widen it and
+    // move the fields: each label keeps the room after it in cells.
+    {"ALabelTooLongForItsColumnKeepsTheCells",
+     In(180, 70, {},
+        {Item(0, {10, 13, 50, 13}, K::Label, true, "Name of the file:"), Item(1, {64, 8, 100, 23}, K::Edit),
+         Item(2, {10, 40, 50, 13}, K::Label, true, "Size:"), Item(3, {64, 35, 100, 23}, K::Edit)}),
+     "vbox margins 0,8,0,0\n"
+     "  room v 23+4\n"
+     "    hbox margins 10,0,0,0\n"
+     "      room h 50+4\n"
+     "        grid columns 50 rows 23\n"
+     "          widget 0 centred @0,0\n"
+     "      grid columns 100 rows 23\n"
+     "        widget 1 @0,0\n"
+     "      spacer h 16 filler\n"
+     "  room v 23+12\n"
+     "    hbox margins 10,0,0,0\n"
+     "      room h 50+4\n"
+     "        grid columns 50 rows 23\n"
+     "          widget 2 centred @0,0\n"
+     "      grid columns 100 rows 23\n"
+     "        widget 3 @0,0\n"
+     "      spacer h 16 filler\n"
+     "  spacer v 0 filler\n"},
     // Edits lower than Qt makes them would grow and move the rows below:
     // the rows keep a grid's cells.
     {"LabelEditColumnOfLowEditsKeepsItsCells",
      In(180, 60, {},
-        {Item(0, {10, 11, 50, 13}, K::Label), Item(1, {64, 8, 100, 20}, K::Edit), Item(2, {10, 35, 50, 13}, K::Label),
-         Item(3, {64, 32, 100, 20}, K::Edit)}),
+        {Item(0, {10, 11, 50, 13}, K::Label), Item(1, {64, 8, 100, 19}, K::Edit), Item(2, {10, 35, 50, 13}, K::Label),
+         Item(3, {64, 32, 100, 19}, K::Edit)}),
      "vbox margins 0,8,0,0\n"
-     "  room v 20+4\n"
+     "  room v 19+5\n"
      "    hbox margins 10,0,0,0\n"
      "      room h 50+4\n"
-     "        grid columns 50 rows 20\n"
+     "        grid columns 50 rows 19\n"
      "          widget 0 centred @0,0\n"
-     "      grid columns 100 rows 20\n"
+     "      grid columns 100 rows 19\n"
      "        widget 1 @0,0\n"
      "      spacer h 16 filler\n"
-     "  room v 20+8\n"
+     "  room v 19+9\n"
      "    hbox margins 10,0,0,0\n"
      "      room h 50+4\n"
-     "        grid columns 50 rows 20\n"
+     "        grid columns 50 rows 19\n"
      "          widget 2 centred @0,0\n"
-     "      grid columns 100 rows 20\n"
+     "      grid columns 100 rows 19\n"
      "        widget 3 @0,0\n"
      "      spacer h 16 filler\n"
      "  spacer v 0 filler\n"},

@@ -83,6 +83,8 @@ std::string LayoutText(const layout::LayoutNode& node)
     case layout::NodeKind::Grid:
         return std::string(layout::QtLayoutClass(node.kind)) + " " + std::to_string(node.rowMinimum.size()) + "x" +
                std::to_string(node.columnMinimum.size());
+    case layout::NodeKind::Form:
+        return std::string(layout::QtLayoutClass(node.kind)) + " " + std::to_string(node.children.size() / 2) + "x2";
     case layout::NodeKind::HBox:
     case layout::NodeKind::VBox: {
         std::string text = std::string(layout::QtLayoutClass(node.kind)) + "(";

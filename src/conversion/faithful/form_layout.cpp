@@ -24,7 +24,7 @@ constexpr ClassKind kClassKinds[] = {
     {"QRadioButton", layout::ItemKind::RadioButton},
     {"QLabel", layout::ItemKind::Label},
     {"QLineEdit", layout::ItemKind::Edit},
-    {"QSpinBox", layout::ItemKind::Edit},
+    {"QSpinBox", layout::ItemKind::SpinBox},
     {"QPlainTextEdit", layout::ItemKind::MultiLineEdit},
     {"QTextEdit", layout::ItemKind::MultiLineEdit},
     {"QComboBox", layout::ItemKind::ComboBox},

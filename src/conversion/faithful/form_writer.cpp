@@ -133,9 +133,12 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
                  bool nested = false)
 {
     const bool grid = node.kind == layout::NodeKind::Grid;
+    const bool rows = node.kind == layout::NodeKind::Form;
     const bool vertical = node.kind == layout::NodeKind::VBox;
     const char* const cls = layout::QtLayoutClass(node.kind);
-    const std::string name = tree.TakeName(grid ? "gridLayout" : vertical ? "verticalLayout" : "horizontalLayout");
+    const std::string name = tree.TakeName(grid   ? "gridLayout"
+                                           : rows ? "formLayout"
+                                                  : (vertical ? "verticalLayout" : "horizontalLayout"));
     Line(out, depth, "<layout class=\"", cls, "\" name=\"", name, "\"");
     if (grid) {
         if (!layout::AllZero(node.rowStretch)) {
@@ -146,7 +149,7 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
         }
         out += " rowminimumheight=\"" + layout::JoinedNumbers(node.rowMinimum) + "\" columnminimumwidth=\"" +
                layout::JoinedNumbers(node.columnMinimum) + "\"";
-    } else {
+    } else if (!rows) {
         std::vector<int> stretch;
         for (const layout::LayoutNode& child : node.children) {
             stretch.push_back(child.stretch);
@@ -157,7 +160,19 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
     }
     out += ">\n";
     const layout::Margins& m = node.margins;
-    if (!nested) {
+    if (rows) {
+        // Spelt out, as styles differ: fields keep their sizes, rows never
+        // wrap, the form keeps to the top left.
+        WriteProperty(out, depth + 1, {"fieldGrowthPolicy", "<enum>QFormLayout::FieldsStayAtSizeHint</enum>"});
+        WriteProperty(out, depth + 1, {"rowWrapPolicy", "<enum>QFormLayout::DontWrapRows</enum>"});
+        WriteProperty(
+            out, depth + 1,
+            {"labelAlignment", node.labelsRight ? "<set>Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter</set>"
+                                                : "<set>Qt::AlignLeft|Qt::AlignLeading|Qt::AlignVCenter</set>"});
+        WriteProperty(out, depth + 1, {"formAlignment", "<set>Qt::AlignLeft|Qt::AlignLeading|Qt::AlignTop</set>"});
+        WriteProperty(out, depth + 1, {"horizontalSpacing", Number(node.horizontalSpacing)});
+        WriteProperty(out, depth + 1, {"verticalSpacing", Number(node.verticalSpacing)});
+    } else if (!nested) {
         WriteProperty(out, depth + 1, {"spacing", Number(0)});
     }
     const std::pair<const char*, int> margins[] = {
@@ -169,7 +184,7 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
     }
     for (const layout::LayoutNode& child : node.children) {
         Line(out, depth + 1, "<item");
-        if (grid) {
+        if (grid || rows) {
             Line(out, 0, " row=\"", std::to_string(child.row), "\" column=\"", std::to_string(child.column), "\"");
             if (child.rowSpan != 1) {
                 Line(out, 0, " rowspan=\"", std::to_string(child.rowSpan), "\"");
@@ -202,7 +217,8 @@ void WriteLayout(std::string& out, const DialogForm& form, const layout::LayoutN
             break;
         }
         default:
-            WriteLayout(out, form, child, depth + 2, tree, true);
+            // A form gives its rows' layouts no spacing of its own.
+            WriteLayout(out, form, child, depth + 2, tree, !rows);
             break;
         }
         Line(out, depth + 1, "</item>\n");
@@ -231,6 +247,12 @@ void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
             horizontal = cell->keepsWidth ? "Ignored" : horizontal.empty() ? "Preferred" : horizontal;
             vertical = cell->keepsHeight ? "Ignored" : vertical.empty() ? "Preferred" : vertical;
         }
+        // A form's row is as high as its field's hint, which an ignored
+        // height would leave at nothing.
+        if (cell->formField) {
+            horizontal = horizontal.empty() ? "Preferred" : horizontal;
+            vertical = "Fixed";
+        }
         if (!horizontal.empty()) {
             WriteProperty(out, depth + 1,
                           {"sizePolicy", "<sizepolicy hsizetype=\"" + horizontal + "\" vsizetype=\"" + vertical +
@@ -239,7 +261,7 @@ void WriteWidget(std::string& out, const DialogForm& form, int index, int depth,
         // A centred widget is as high as its hint, which Windows' height
         // raises to where Windows puts it.
         const int width = horizontal == "Ignored" ? cell->width : 0;
-        const int height = vertical == "Ignored" || cell->centred ? cell->height : 0;
+        const int height = vertical == "Ignored" || cell->centred || cell->formField ? cell->height : 0;
         if (width > 0 || height > 0) {
             WriteProperty(out, depth + 1,
                           {"minimumSize", "<size><width>" + std::to_string(width) + "</width><height>" +

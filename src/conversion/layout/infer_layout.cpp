@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace morvane::layout {
@@ -26,6 +27,9 @@ struct Piece {
     bool keepsWidth = false;
     bool keepsHeight = false;
     bool centred = false;
+    int fieldHeight = 0;    // a one-line field: the height Qt's style gives it; 0 for others
+    bool wideText = false;  // its text has characters of a wide script
+    int textWidth = 0;      // its longest line at the dialog font's average width
 };
 
 // Room a widget takes around its text: a button's frame, a box's indicator
@@ -101,8 +105,8 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
 // Widgets a label may stand centred beside: one-line fields and buttons.
 bool TakesALabelsRow(ItemKind kind)
 {
-    return kind == ItemKind::Edit || kind == ItemKind::ComboBox || kind == ItemKind::PushButton ||
-           kind == ItemKind::Other;
+    return kind == ItemKind::Edit || kind == ItemKind::SpinBox || kind == ItemKind::ComboBox ||
+           kind == ItemKind::PushButton || kind == ItemKind::Other;
 }
 
 int DistanceAcross(const Rect& a, const Rect& b)
@@ -509,13 +513,183 @@ void GiveRoomAfterBands(LayoutNode& box, const std::vector<Band>& bands, bool do
     box.children = std::move(children);
 }
 
+// The height Qt's style gives a one-line field at the dialog font, at most:
+// the line with an edit's frame and margins; a closed combo box and a spin
+// box, with their buttons, two pixels more. 0 for other widgets or an
+// unknown font.
+int QtFieldHeight(ItemKind kind, int lineHeight)
+{
+    if (lineHeight <= 0) {
+        return 0;
+    }
+    constexpr int kFieldFrame = 8;
+    return kind == ItemKind::Edit                                    ? lineHeight + kFieldFrame
+           : kind == ItemKind::ComboBox || kind == ItemKind::SpinBox ? lineHeight + kFieldFrame + 2
+                                                                     : 0;
+}
+
+// Label / field rows as a form: every widget shown, each row a one-line
+// label centred beside one field, at least two rows, the labels lined up on
+// the left (or the right), the fields starting at one x. Qt's form sizes
+// each row by its field's hint and puts it one spacing below the row before;
+// the rows qualify only where that lands every field and label where Windows
+// puts them, within the tolerance.
+// Each label is held in a box that centres it at Windows' height, as uic
+// gives a form's label no alignment of its own, and keeps it at least
+// Windows' width with a spacer, which unlike a least size of the label's own
+// still lets its text take more.
+std::optional<LayoutNode> FormOf(const std::vector<Piece>& pieces, const Region& region)
+{
+    const int labelPadding = TextPadding(ItemKind::Label);
+    std::vector<const Piece*> labels, fields;
+    for (const Piece& p : pieces) {
+        if (!p.visible) {
+            return std::nullopt;
+        }
+        // Fonts for wide scripts are taller than the dialog font's line, and
+        // so are the fields beside their labels.
+        if (p.kind == ItemKind::Label && p.centred && !p.wideText) {
+            labels.push_back(&p);
+        } else if (p.fieldHeight > 0) {
+            fields.push_back(&p);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (labels.size() < 2 || labels.size() != fields.size()) {
+        return std::nullopt;
+    }
+    auto byTop = [](const Piece* a, const Piece* b) { return a->own.y < b->own.y; };
+    std::sort(labels.begin(), labels.end(), byTop);
+    std::sort(fields.begin(), fields.end(), byTop);
+    const Rect& first = labels.front()->own;
+    bool left = true, right = true;
+    int labelsLeft = first.x, labelsRight = first.Right();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Rect& label = labels[i]->own;
+        const Rect& field = fields[i]->own;
+        // A centred label takes its field's row as its own. An edit lower
+        // than Qt's style makes it would not keep Windows' height; a combo or
+        // spin box, which Qt cannot make that low, may be higher.
+        if (labels[i]->rect.y != field.y || labels[i]->rect.height != field.height || label.Right() > field.x ||
+            (fields[i]->kind == ItemKind::Edit && field.height < fields[i]->fieldHeight - kTolerance) ||
+            std::abs(field.x - fields.front()->own.x) > kTolerance) {
+            return std::nullopt;
+        }
+        left = left && std::abs(label.x - first.x) <= kTolerance;
+        right = right && std::abs(label.Right() - first.Right()) <= kTolerance;
+        labelsLeft = std::min(labelsLeft, label.x);
+        labelsRight = std::max(labelsRight, label.Right());
+    }
+    const int fieldsLeft = fields.front()->own.x;
+    const int top = fields.front()->own.y;
+    // Rows Windows puts nearer the edge than the container's inset allows (a
+    // group box's title takes more room in Qt's style) would move down.
+    if ((!left && !right) || labelsLeft < region.x0 || top < region.y0) {
+        return std::nullopt;
+    }
+    // A label whose text needs more than the label column would widen it and
+    // move every field, where a grid gives it the room after it: each text
+    // must fit with a quarter to spare, as average widths are not the font's.
+    for (const Piece* label : labels) {
+        if (label->textWidth * 5 / 4 + labelPadding > labelsRight - labelsLeft) {
+            return std::nullopt;
+        }
+    }
+    // Rows as Qt places them: each as high as its field's hint, the field at
+    // its top, the label's box as high as the row or 7/4 of the label. The
+    // field keeps Windows' height where that is at least what Qt's style
+    // needs; one a little lower may grow by the difference, which moves the
+    // rows below it, so the rows must match both ways.
+    const int verticalSpacing = fields[1]->own.y - top - fields.front()->own.height;
+    if (verticalSpacing < 0) {
+        return std::nullopt;
+    }
+    int y = top, growth = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Rect& label = labels[i]->own;
+        const Rect& field = fields[i]->own;
+        const int box = std::min(field.height, label.height * 7 / 4);
+        const int labelY = y + (box - label.height) / 2;
+        if (std::abs(y - field.y) > kTolerance || std::abs(y + growth - field.y) > kTolerance || label.height > box ||
+            std::abs(labelY - label.y) > kTolerance || std::abs(labelY + growth - label.y) > kTolerance) {
+            return std::nullopt;
+        }
+        y += field.height + verticalSpacing;
+        growth += std::max(0, fields[i]->fieldHeight - field.height);
+    }
+    LayoutNode form;
+    form.kind = NodeKind::Form;
+    // The room right of the fields and below the last row is the form's to
+    // give up: it keeps to the top left.
+    form.margins = {std::max(0, labelsLeft - region.x0), std::max(0, top - region.y0), 0, 0};
+    form.horizontalSpacing = fieldsLeft - labelsRight;
+    form.verticalSpacing = verticalSpacing;
+    form.labelsRight = !left;
+    auto widget = [](const Piece& p, int row, int column) {
+        LayoutNode cell;
+        cell.kind = NodeKind::Widget;
+        cell.item = p.id;
+        cell.width = p.own.width;
+        cell.height = p.own.height;
+        cell.row = row;
+        cell.column = column;
+        return cell;
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const int row = static_cast<int>(i);
+        LayoutNode label = widget(*labels[i], 0, 0);
+        label.centred = true;
+        LayoutNode box;
+        box.kind = NodeKind::VBox;
+        box.row = row;
+        box.children.push_back(std::move(label));
+        box.children.push_back(SpacerNode(true, labels[i]->own.width, SpacerRole::Fixed));
+        form.children.push_back(std::move(box));
+        LayoutNode field = widget(*fields[i], row, 1);
+        field.formField = true;
+        form.children.push_back(std::move(field));
+    }
+    return form;
+}
+
+// Runs of bands, each a label / field row, that make a form together become
+// one band, laid out as that form.
+std::vector<Band> JoinFormRows(std::vector<Band> bands, const Region& region)
+{
+    std::vector<Band> joined;
+    for (std::size_t i = 0; i < bands.size();) {
+        Band run = bands[i];
+        Band form;
+        std::size_t end = i + 1;
+        for (std::size_t j = i + 1; j < bands.size(); ++j) {
+            run.end = bands[j].end;
+            run.pieces.insert(run.pieces.end(), bands[j].pieces.begin(), bands[j].pieces.end());
+            if (!FormOf(run.pieces, region).has_value()) {
+                break;
+            }
+            form = run;
+            end = j + 1;
+        }
+        joined.push_back(end > i + 1 ? std::move(form) : std::move(bands[i]));
+        i = end;
+    }
+    return joined;
+}
+
 // Widgets that share no row or column with the rest are laid out apart,
 // each group with the gaps around its own widgets: a box of bands where
 // lines cross the container clear of widgets, a grid where none do.
 LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region, bool roomAfter)
 {
+    // A dialog that says how its widgets move keeps grids and boxes, which
+    // share out the room it gains as it says.
+    if (std::optional<LayoutNode> form = roomAfter ? FormOf(pieces, region) : std::nullopt) {
+        return *std::move(form);
+    }
     for (bool down : {true, false}) {
-        const std::vector<Band> bands = Bands(pieces, down);
+        const std::vector<Band> bands =
+            down && roomAfter ? JoinFormRows(Bands(pieces, down), region) : Bands(pieces, down);
         if (bands.size() < 2) {
             continue;
         }
@@ -697,6 +871,9 @@ ContainerLayout InferLayout(const LayoutInput& input)
         const Rect clipped{x0, y0, x1 - x0, y1 - y0};
         pieces.push_back({item.id, clipped, clipped, item.kind, shown, item.grows || TakesGainedRoom(item.kind)});
         JudgeText(item, input, pieces.back());
+        pieces.back().fieldHeight = QtFieldHeight(item.kind, input.lineHeight);
+        pieces.back().wideText = WidestLineHalfColumns(item.text) != WidestLineHalfColumns(item.text, false);
+        pieces.back().textWidth = WidestLineHalfColumns(item.text) * input.charWidth / 2;
     }
     CentreLabels(pieces, input.lineHeight);
     const Region region{input.inset.left, input.inset.top, width - input.inset.right, height - input.inset.bottom};

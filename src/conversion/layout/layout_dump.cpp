@@ -17,6 +17,9 @@ void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
         if (node.centred) {
             out += " centred";
         }
+        if (node.formField) {
+            out += " field";
+        }
         break;
     case NodeKind::Spacer:
         out += std::string("spacer ") + (node.horizontal ? "h " : "v ") + std::to_string(node.size) +
@@ -38,6 +41,10 @@ void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
     case NodeKind::VBox:
         out += "vbox";
         break;
+    case NodeKind::Form:
+        out += "form spacing " + JoinedNumbers({node.horizontalSpacing, node.verticalSpacing}) +
+               (node.labelsRight ? " labels right" : "");
+        break;
     }
     if (inGrid) {
         out += " @" + std::to_string(node.row) + "," + std::to_string(node.column);
@@ -47,7 +54,7 @@ void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
     } else if (node.stretch != 0) {
         out += " stretch " + std::to_string(node.stretch);
     }
-    const bool isLayout = node.kind == NodeKind::Grid || node.kind == NodeKind::HBox || node.kind == NodeKind::VBox;
+    const bool isLayout = node.kind != NodeKind::Widget && node.kind != NodeKind::Spacer;
     if (isLayout) {
         const Margins& m = node.margins;
         if (m.left != 0 || m.top != 0 || m.right != 0 || m.bottom != 0) {
@@ -70,7 +77,7 @@ void Dump(std::string& out, const LayoutNode& node, int depth, bool inGrid)
     }
     out += "\n";
     for (const LayoutNode& child : node.children) {
-        Dump(out, child, depth + 1, node.kind == NodeKind::Grid);
+        Dump(out, child, depth + 1, node.kind == NodeKind::Grid || node.kind == NodeKind::Form);
     }
 }
 

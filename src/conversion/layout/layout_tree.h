@@ -27,6 +27,7 @@ enum class ItemKind {
     RadioButton,
     Label,
     Edit,
+    SpinBox,
     MultiLineEdit,
     ComboBox,
     List,
@@ -90,6 +91,7 @@ enum class NodeKind {
     Grid,
     HBox,
     VBox,
+    Form,  // label / field rows: children in column 0 (the label) or 1 (the field)
 };
 
 struct LayoutNode {
@@ -106,6 +108,9 @@ struct LayoutNode {
     // widget's row, centred in it at Windows' height, so that a larger font
     // keeps it level with its neighbour instead of adding a row.
     bool centred = false;
+    // Widget: a form's field, as high as Qt's style makes it and at least
+    // Windows' height, since a form's rows are as high as their fields' hints.
+    bool formField = false;
     // Spacer: its direction, Windows' size for it and its role; a grid with
     // the room after its child: the room's direction.
     bool horizontal = true;
@@ -120,6 +125,10 @@ struct LayoutNode {
     // for the gaps between them, which spacers hold.
     std::vector<int> columnMinimum, rowMinimum;
     std::vector<int> columnStretch, rowStretch;
+    // Form: the gaps between the label and field columns and between rows,
+    // and whether the labels line up on the right.
+    int horizontalSpacing = 0, verticalSpacing = 0;
+    bool labelsRight = false;
     // Grid: a child with the room after it, its only other child the spacer
     // that holds Windows' extent of both (across when `horizontal`).
     bool roomAfter = false;
@@ -150,7 +159,10 @@ inline LayoutNode SpacerNode(bool horizontal, int size, SpacerRole role)
 // The Qt layout class a grid or box node stands for.
 inline const char* QtLayoutClass(NodeKind kind)
 {
-    return kind == NodeKind::Grid ? "QGridLayout" : kind == NodeKind::VBox ? "QVBoxLayout" : "QHBoxLayout";
+    return kind == NodeKind::Grid   ? "QGridLayout"
+           : kind == NodeKind::Form ? "QFormLayout"
+           : kind == NodeKind::VBox ? "QVBoxLayout"
+                                    : "QHBoxLayout";
 }
 
 // Per-row or per-column numbers as Designer and the dumps write them: "1,0,2".

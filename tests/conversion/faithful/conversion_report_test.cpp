@@ -38,7 +38,10 @@ TEST(ConversionReportTest, EachContainerItsLayoutOrWhyNot)
     layout::LayoutNode grid;
     grid.rowMinimum = {10, 0, 10};
     grid.columnMinimum = {40, 60};
-    dialogLayout.root.children = {grid, grid};
+    layout::LayoutNode rows;  // two label / field rows
+    rows.kind = layout::NodeKind::Form;
+    rows.children.resize(4);
+    dialogLayout.root.children = {grid, rows};
     layout::ContainerLayout boxLayout;
     boxLayout.container = 0;
     boxLayout.whyNot = "a visible control lies above or left of it";
@@ -46,8 +49,8 @@ TEST(ConversionReportTest, EachContainerItsLayoutOrWhyNot)
 
     const std::string report = ReportOf(form);
     EXPECT_NE(report.find("\"layouts\": [\n"
-                          "    {\"container\": \"DialogA\", \"layout\": \"QVBoxLayout(QGridLayout 3x2, QGridLayout "
-                          "3x2)\"},\n"
+                          "    {\"container\": \"DialogA\", \"layout\": \"QVBoxLayout(QGridLayout 3x2, QFormLayout "
+                          "2x2)\"},\n"
                           "    {\"container\": \"groupBox\", \"layout\": null, \"why\": \"a visible control lies above "
                           "or left of it\"}]"),
               std::string::npos)

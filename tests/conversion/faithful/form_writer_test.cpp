@@ -257,5 +257,142 @@ TEST(FormWriterTest, ACentredLabelIsAlignedInItsCellAtWindowsHeight)
     EXPECT_NE(text.find("<item row=\"0\" column=\"2\">\n"), std::string::npos) << text;
 }
 
+// Label / field rows as Qt's form: the label in column 0 (uic's label
+// role) with its buddy, centred by a box of its own at least Windows' width;
+// the field in column 1 (the field role) as high as Qt's style makes it.
+TEST(FormWriterTest, LabelFieldRowsAsAForm)
+{
+    DialogForm form;
+    form.fileStem = "IDD_NAME";
+    form.className = "IDD_NAME";
+    form.formClass = "QDialog";
+    form.size = {0, 0, 180, 70};
+    FormWidget label{"QLabel", "label", {10, 13, 50, 13}, -1, false, {}, {}, {}, {}, 0, -1};
+    label.properties = {{"text", StringValue("&Name:")}, {"buddy", "<cstring>IDC_NAME</cstring>"}};
+    FormWidget edit{"QLineEdit", "IDC_NAME", {64, 8, 100, 23}, -1, false, {}, {}, {}, {}, 1, -1};
+    FormWidget label2{"QLabel", "label_2", {10, 40, 40, 13}, -1, false, {}, {}, {}, {}, 2, -1};
+    label2.properties = {{"text", StringValue("Size:")}};
+    FormWidget combo{"QComboBox", "IDC_SIZE", {64, 35, 60, 21}, -1, false, {}, {}, {}, {}, 3, -1};
+    form.widgets = {label, edit, label2, combo};
+
+    layout::LayoutNode rows = Node(layout::NodeKind::Form);
+    rows.margins = {10, 8, 0, 0};
+    rows.horizontalSpacing = 4;
+    rows.verticalSpacing = 4;
+    for (int row = 0; row < 2; ++row) {
+        layout::LayoutNode labelCell = Node(layout::NodeKind::Widget, 2 * row);
+        labelCell.width = row == 0 ? 50 : 40;
+        labelCell.height = 13;
+        labelCell.centred = true;
+        layout::LayoutNode box = Node(layout::NodeKind::VBox);
+        box.row = row;
+        box.children = {labelCell, layout::SpacerNode(true, labelCell.width, layout::SpacerRole::Fixed)};
+        layout::LayoutNode field = Node(layout::NodeKind::Widget, 2 * row + 1);
+        field.row = row;
+        field.column = 1;
+        field.width = row == 0 ? 100 : 60;
+        field.height = row == 0 ? 23 : 21;
+        field.formField = true;
+        rows.children.push_back(box);
+        rows.children.push_back(field);
+    }
+    layout::ContainerLayout laid;
+    laid.laidOut = true;
+    laid.root = rows;
+    form.layouts = {laid};
+
+    EXPECT_EQ(WriteFormText(form),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<ui version=\"4.0\">\n"
+              " <class>IDD_NAME</class>\n"
+              " <widget class=\"QDialog\" name=\"IDD_NAME\">\n"
+              "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>180</width>"
+              "<height>70</height></rect></property>\n"
+              "  <layout class=\"QFormLayout\" name=\"formLayout\">\n"
+              "   <property name=\"fieldGrowthPolicy\"><enum>QFormLayout::FieldsStayAtSizeHint</enum>"
+              "</property>\n"
+              "   <property name=\"rowWrapPolicy\"><enum>QFormLayout::DontWrapRows</enum></property>\n"
+              "   <property name=\"labelAlignment\">"
+              "<set>Qt::AlignLeft|Qt::AlignLeading|Qt::AlignVCenter</set></property>\n"
+              "   <property name=\"formAlignment\">"
+              "<set>Qt::AlignLeft|Qt::AlignLeading|Qt::AlignTop</set></property>\n"
+              "   <property name=\"horizontalSpacing\"><number>4</number></property>\n"
+              "   <property name=\"verticalSpacing\"><number>4</number></property>\n"
+              "   <property name=\"leftMargin\"><number>10</number></property>\n"
+              "   <property name=\"topMargin\"><number>8</number></property>\n"
+              "   <property name=\"rightMargin\"><number>0</number></property>\n"
+              "   <property name=\"bottomMargin\"><number>0</number></property>\n"
+              "   <item row=\"0\" column=\"0\">\n"
+              "    <layout class=\"QVBoxLayout\" name=\"verticalLayout\">\n"
+              "     <property name=\"spacing\"><number>0</number></property>\n"
+              "     <property name=\"leftMargin\"><number>0</number></property>\n"
+              "     <property name=\"topMargin\"><number>0</number></property>\n"
+              "     <property name=\"rightMargin\"><number>0</number></property>\n"
+              "     <property name=\"bottomMargin\"><number>0</number></property>\n"
+              "     <item alignment=\"Qt::AlignVCenter\">\n"
+              "      <widget class=\"QLabel\" name=\"label\">\n"
+              "       <property name=\"minimumSize\"><size><width>0</width><height>13</height></size>"
+              "</property>\n"
+              "       <property name=\"text\"><string>&amp;Name:</string></property>\n"
+              "       <property name=\"buddy\"><cstring>IDC_NAME</cstring></property>\n"
+              "      </widget>\n"
+              "     </item>\n"
+              "     <item>\n"
+              "      <spacer name=\"horizontalSpacer\">\n"
+              "       <property name=\"orientation\"><enum>Qt::Horizontal</enum></property>\n"
+              "       <property name=\"sizeType\"><enum>QSizePolicy::Fixed</enum></property>\n"
+              "       <property name=\"sizeHint\" stdset=\"0\"><size><width>50</width><height>0</height>"
+              "</size></property>\n"
+              "      </spacer>\n"
+              "     </item>\n"
+              "    </layout>\n"
+              "   </item>\n"
+              "   <item row=\"0\" column=\"1\">\n"
+              "    <widget class=\"QLineEdit\" name=\"IDC_NAME\">\n"
+              "     <property name=\"sizePolicy\"><sizepolicy hsizetype=\"Ignored\" vsizetype=\"Fixed\">"
+              "<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>\n"
+              "     <property name=\"minimumSize\"><size><width>100</width><height>23</height></size>"
+              "</property>\n"
+              "    </widget>\n"
+              "   </item>\n"
+              "   <item row=\"1\" column=\"0\">\n"
+              "    <layout class=\"QVBoxLayout\" name=\"verticalLayout_2\">\n"
+              "     <property name=\"spacing\"><number>0</number></property>\n"
+              "     <property name=\"leftMargin\"><number>0</number></property>\n"
+              "     <property name=\"topMargin\"><number>0</number></property>\n"
+              "     <property name=\"rightMargin\"><number>0</number></property>\n"
+              "     <property name=\"bottomMargin\"><number>0</number></property>\n"
+              "     <item alignment=\"Qt::AlignVCenter\">\n"
+              "      <widget class=\"QLabel\" name=\"label_2\">\n"
+              "       <property name=\"minimumSize\"><size><width>0</width><height>13</height></size>"
+              "</property>\n"
+              "       <property name=\"text\"><string>Size:</string></property>\n"
+              "      </widget>\n"
+              "     </item>\n"
+              "     <item>\n"
+              "      <spacer name=\"horizontalSpacer_2\">\n"
+              "       <property name=\"orientation\"><enum>Qt::Horizontal</enum></property>\n"
+              "       <property name=\"sizeType\"><enum>QSizePolicy::Fixed</enum></property>\n"
+              "       <property name=\"sizeHint\" stdset=\"0\"><size><width>40</width><height>0</height>"
+              "</size></property>\n"
+              "      </spacer>\n"
+              "     </item>\n"
+              "    </layout>\n"
+              "   </item>\n"
+              "   <item row=\"1\" column=\"1\">\n"
+              "    <widget class=\"QComboBox\" name=\"IDC_SIZE\">\n"
+              "     <property name=\"sizePolicy\"><sizepolicy hsizetype=\"Ignored\" vsizetype=\"Fixed\">"
+              "<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy></property>\n"
+              "     <property name=\"minimumSize\"><size><width>60</width><height>21</height></size>"
+              "</property>\n"
+              "    </widget>\n"
+              "   </item>\n"
+              "  </layout>\n"
+              " </widget>\n"
+              " <resources/>\n"
+              " <connections/>\n"
+              "</ui>\n");
+}
+
 }  // namespace
 }  // namespace morvane::faithful

@@ -36,25 +36,98 @@ LayoutInput In(int width, int height, Margins inset, std::vector<LayoutItem> ite
 // Small dialogs in pixels, as the form builder gives them, and the layouts
 // they should become.
 const Case kCases[] = {
+    // Labels centred beside edits as high as Qt makes them: Qt's form puts
+    // every row where Windows does.
     {"LabelEditColumn",
-     In(180, 60, {},
-        {Item(0, {10, 11, 50, 13}, K::Label), Item(1, {64, 8, 100, 20}, K::Edit), Item(2, {10, 35, 50, 13}, K::Label),
-         Item(3, {64, 32, 100, 20}, K::Edit)}),
+     In(180, 70, {},
+        {Item(0, {10, 13, 50, 13}, K::Label), Item(1, {64, 8, 100, 23}, K::Edit), Item(2, {10, 40, 50, 13}, K::Label),
+         Item(3, {64, 35, 100, 23}, K::Edit)}),
+     "form spacing 4,4 margins 10,8,0,0\n"
+     "  vbox @0,0\n"
+     "    widget 0 centred\n"
+     "    spacer h 50 fixed\n"
+     "  widget 1 field @0,1\n"
+     "  vbox @1,0\n"
+     "    widget 2 centred\n"
+     "    spacer h 50 fixed\n"
+     "  widget 3 field @1,1\n"},
+    {"LabelsRightAlignedBesideASpinBoxAndAComboBox",
+     In(180, 70, {},
+        {Item(0, {10, 13, 50, 13}, K::Label), Item(1, {64, 8, 40, 23}, K::SpinBox), Item(2, {30, 39, 30, 13}, K::Label),
+         Item(3, {64, 35, 100, 22}, K::ComboBox)}),
+     "form spacing 4,4 labels right margins 10,8,0,0\n"
+     "  vbox @0,0\n"
+     "    widget 0 centred\n"
+     "    spacer h 50 fixed\n"
+     "  widget 1 field @0,1\n"
+     "  vbox @1,0\n"
+     "    widget 2 centred\n"
+     "    spacer h 30 fixed\n"
+     "  widget 3 field @1,1\n"},
+    {"LabelEditRowsAboveAListBecomeAForm",
+     In(180, 140, {},
+        {Item(0, {10, 13, 50, 13}, K::Label), Item(1, {64, 8, 100, 23}, K::Edit), Item(2, {10, 40, 50, 13}, K::Label),
+         Item(3, {64, 35, 100, 23}, K::Edit), Item(4, {10, 70, 154, 60}, K::List)}),
      "vbox margins 0,8,0,0\n"
-     "  room v 20+4\n"
+     "  room v 50+12\n"
+     "    form spacing 4,4 margins 10,0,0,0\n"
+     "      vbox @0,0\n"
+     "        widget 0 centred\n"
+     "        spacer h 50 fixed\n"
+     "      widget 1 field @0,1\n"
+     "      vbox @1,0\n"
+     "        widget 2 centred\n"
+     "        spacer h 50 fixed\n"
+     "      widget 3 field @1,1\n"
+     "  grid stretch 1 margins 10,0,0,0 columns 154,0 rows 60 column-stretch 1,0 row-stretch 1\n"
+     "    widget 4 @0,0\n"
+     "    spacer h 16 filler @0,1\n"
+     "  spacer v 10 filler\n"},
+    // A text that may need more than the label column would widen it and
+    // move the fields: each label keeps the room after it in cells.
+    {"ALabelTooLongForItsColumnKeepsTheCells",
+     In(180, 70, {},
+        {Item(0, {10, 13, 50, 13}, K::Label, true, "Name of the file:"), Item(1, {64, 8, 100, 23}, K::Edit),
+         Item(2, {10, 40, 50, 13}, K::Label, true, "Size:"), Item(3, {64, 35, 100, 23}, K::Edit)}),
+     "vbox margins 0,8,0,0\n"
+     "  room v 23+4\n"
      "    hbox margins 10,0,0,0\n"
      "      room h 50+4\n"
-     "        grid columns 50 rows 20\n"
+     "        grid columns 50 rows 23\n"
      "          widget 0 centred @0,0\n"
-     "      grid columns 100 rows 20\n"
+     "      grid columns 100 rows 23\n"
      "        widget 1 @0,0\n"
      "      spacer h 16 filler\n"
-     "  room v 20+8\n"
+     "  room v 23+12\n"
      "    hbox margins 10,0,0,0\n"
      "      room h 50+4\n"
-     "        grid columns 50 rows 20\n"
+     "        grid columns 50 rows 23\n"
      "          widget 2 centred @0,0\n"
-     "      grid columns 100 rows 20\n"
+     "      grid columns 100 rows 23\n"
+     "        widget 3 @0,0\n"
+     "      spacer h 16 filler\n"
+     "  spacer v 0 filler\n"},
+    // Edits lower than Qt makes them would grow and move the rows below:
+    // the rows keep a grid's cells.
+    {"LabelEditColumnOfLowEditsKeepsItsCells",
+     In(180, 60, {},
+        {Item(0, {10, 11, 50, 13}, K::Label), Item(1, {64, 8, 100, 19}, K::Edit), Item(2, {10, 35, 50, 13}, K::Label),
+         Item(3, {64, 32, 100, 19}, K::Edit)}),
+     "vbox margins 0,8,0,0\n"
+     "  room v 19+5\n"
+     "    hbox margins 10,0,0,0\n"
+     "      room h 50+4\n"
+     "        grid columns 50 rows 19\n"
+     "          widget 0 centred @0,0\n"
+     "      grid columns 100 rows 19\n"
+     "        widget 1 @0,0\n"
+     "      spacer h 16 filler\n"
+     "  room v 19+9\n"
+     "    hbox margins 10,0,0,0\n"
+     "      room h 50+4\n"
+     "        grid columns 50 rows 19\n"
+     "          widget 2 centred @0,0\n"
+     "      grid columns 100 rows 19\n"
      "        widget 3 @0,0\n"
      "      spacer h 16 filler\n"
      "  spacer v 0 filler\n"},

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "faithful/form_layout.h"
 #include "faithful/style_words.h"
 #include "output/escape_xml_name.h"
 #include "output/escape_xml_text.h"
@@ -243,13 +244,8 @@ void MergeSpinBoxes(FormBuild& b)
     }
 }
 
-// Dialog units from a group box's top within which a control stands on its
-// title line: half the dialog font's line.
-constexpr long long kTitleLine = 4;
-
 // Each control lies in the smallest group box or tab control that holds its
-// whole rectangle; in a form to be laid out, not a group box whose title line
-// it stands on.
+// whole rectangle.
 void FindContainers(FormBuild& b)
 {
     const std::vector<rc::DialogControl>& controls = b.dialog.controls;
@@ -268,8 +264,7 @@ void FindContainers(FormBuild& b)
             }
             const DluRect outer = DluOf(controls[k]);
             const bool larger = outer.Area() > inner.Area() || (outer.Area() == inner.Area() && k < i);
-            const bool onTitleLine = b.inputs.laidOut && role == WidgetRole::GroupBox && inner.y < outer.y + kTitleLine;
-            if (!larger || !outer.Contains(inner) || outer.Area() == 0 || onTitleLine) {
+            if (!larger || !outer.Contains(inner) || outer.Area() == 0) {
                 continue;
             }
             if (best < 0 || outer.Area() < DluOf(controls[best]).Area()) {
@@ -277,6 +272,49 @@ void FindContainers(FormBuild& b)
             }
         }
         b.container[i] = static_cast<int>(best);
+    }
+}
+
+// Qt's group box starts its contents below its title, lower than Windows
+// lets a dialog put its first row. In a form to be laid out, the controls
+// Windows puts higher than that (a check box on the title line, a row close
+// under it) stay in the box's parent, laid out over the box where Windows
+// puts them; so do the controls beside such a row within its height.
+void LiftRowsAboveGroupBoxContents(FormBuild& b)
+{
+    const std::vector<rc::DialogControl>& controls = b.dialog.controls;
+    const std::size_t count = controls.size();
+    std::vector<std::size_t> boxes;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (b.mergedInto[k] < 0 && b.choices[k].role == WidgetRole::GroupBox) {
+            boxes.push_back(k);
+        }
+    }
+    // Outer boxes first, so that a box lifted out of its own box takes its
+    // row along to where it goes.
+    std::stable_sort(boxes.begin(), boxes.end(), [&](std::size_t a, std::size_t c) {
+        return DluOf(controls[a]).Area() > DluOf(controls[c]).Area();
+    });
+    for (std::size_t k : boxes) {
+        const bool titled = !controls[k].text.isNumber && !controls[k].text.text.empty();
+        const int contentsTop = b.rects[k].y + GroupBoxInset(titled, b.dialog.font, b.form.base).top;
+        std::vector<std::size_t> inside;
+        int rowBottom = -1;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (b.container[i] == static_cast<int>(k) && b.mergedInto[i] < 0) {
+                inside.push_back(i);
+                const PixelRect& r = b.rects[i];
+                if (r.y < contentsTop && r.height <= 2 * b.form.base.y) {
+                    rowBottom = std::max(rowBottom, r.y + r.height);
+                }
+            }
+        }
+        for (std::size_t i : inside) {
+            const PixelRect& r = b.rects[i];
+            if (r.y < contentsTop || (r.y < rowBottom && r.y + r.height <= rowBottom)) {
+                b.container[i] = b.container[k];
+            }
+        }
     }
 }
 
@@ -572,6 +610,9 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
     ChooseAndSizeWidgets(build);
     MergeSpinBoxes(build);
     FindContainers(build);
+    if (inputs.laidOut) {
+        LiftRowsAboveGroupBoxContents(build);
+    }
     NameSymbolicWidgets(build);
     PlaceWidgets(build);
     GroupRadioButtons(build);

@@ -69,6 +69,36 @@ TEST(FormLayoutTest, ACheckBoxOnAGroupBoxsTitleLineStaysBesideTheBox)
         << dialog;
 }
 
+// Qt's box starts its contents below its title, 17 pixels down in this
+// font: a row Windows puts higher stays beside the box, laid out over it
+// where Windows puts it, with the label that stands within its height; the
+// rows below stay in the box.
+TEST(FormLayoutTest, ARowAboveWhereQtsGroupBoxStartsItsContentsStaysBesideTheBox)
+{
+    rc::DialogControl box = Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 150, 60, 2);
+    box.text.text = "Options";
+    rc::DialogControl label = Control("STATIC", 0, "IDC_LABEL", 14, 18, 40, 8, 4);
+    label.text.text = "Mode:";
+    const DialogForm form = LaidOut({box, Control("BUTTON", 0, "IDC_RESET", 100, 15, 50, 14, 3), label,
+                                     Control("BUTTON", kRadio, "IDC_ONE", 14, 40, 80, 10, 5)});
+    const int boxWidget = test::WidgetIndex(form, "IDC_BOX");
+    auto parentOf = [&](const char* name) {
+        return form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, name))].parent;
+    };
+    EXPECT_EQ(parentOf("IDC_RESET"), -1);
+    EXPECT_EQ(parentOf("IDC_LABEL"), -1);
+    EXPECT_EQ(parentOf("IDC_ONE"), boxWidget);
+    const std::string dialog = layout::DumpLayout(form.layouts[0].root);
+    EXPECT_NE(dialog.find("widget " + std::to_string(test::WidgetIndex(form, "IDC_RESET"))), std::string::npos)
+        << dialog;
+    // Placed by Windows' rectangles, every control stays in the box.
+    const DialogForm placed = test::FormOf(
+        test::TestDialog({box, Control("BUTTON", 0, "IDC_RESET", 100, 15, 50, 14, 3), label}, "IDD_TEST", 200, 100),
+        false);
+    EXPECT_EQ(placed.widgets[static_cast<std::size_t>(test::WidgetIndex(placed, "IDC_RESET"))].parent,
+              test::WidgetIndex(placed, "IDC_BOX"));
+}
+
 TEST(FormLayoutTest, AControlLeftOfTheDialogKeepsRectanglesThereOnlyAndSaysWhere)
 {
     const DialogForm form = LaidOut({Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 100, 50, 2),

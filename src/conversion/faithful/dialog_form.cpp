@@ -418,8 +418,17 @@ void AddControlProperties(FormBuild& b, const rc::DialogControl& c, int controlI
             Warning(c.where, ControlLabel(c) + ": the window text \"" + c.text.text + "\" is not carried over"));
     }
     w.properties.insert(w.properties.end(), choice.properties.begin(), choice.properties.end());
+    const PixelRect& r = b.rects[static_cast<std::size_t>(controlIndex)];
     if (!(c.style & kVisible)) {
         w.properties.push_back({"visible", BoolValue(false)});
+    } else if (b.inputs.laidOut && (r.width <= 0 || r.height <= 0)) {
+        // Windows shows nothing of a control without a width or a height
+        // until the application sizes it; a layout would give it room.
+        w.properties.push_back({"visible", BoolValue(false)});
+        b.form.diagnostics.push_back({rc::Severity::Note, c.where,
+                                      ControlLabel(c) +
+                                          " has no width or height: the form hides it, keeping its rectangle, "
+                                          "until the application shows it"});
     }
     if (controlIndex < static_cast<int>(b.inputs.controlItems.size())) {
         w.items = b.inputs.controlItems[controlIndex];

@@ -148,6 +148,30 @@ TEST(FormLayoutTest, AHiddenControlKeepsWindowsRectangleUntilShown)
     EXPECT_GT(ui.find("<property name=\"geometry\">", now), ui.find("</widget>", now)) << ui;
 }
 
+// Windows shows nothing of a control without a width or a height until the
+// application sizes it: a laid-out form hides it, as it does a hidden one,
+// and says so; placed by rectangles it stays as it is.
+TEST(FormLayoutTest, AControlWithoutAWidthOrAHeightIsHiddenUntilTheApplicationShowsIt)
+{
+    const std::vector<rc::DialogControl> controls = {Control("EDIT", 0, "IDC_NOW", 7, 10, 40, 12, 2),
+                                                     Control("BUTTON", 3, "IDC_LATER", 0, 0, 0, 0, 3),
+                                                     Control("STATIC", 0, "IDC_FLAT", 7, 30, 80, 0, 4)};
+    const DialogForm form = LaidOut(controls);
+    for (const char* name : {"IDC_LATER", "IDC_FLAT"}) {
+        EXPECT_FALSE(Shown(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, name))])) << name;
+    }
+    EXPECT_TRUE(Shown(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, "IDC_NOW"))]));
+    ASSERT_EQ(form.diagnostics.size(), 2u);
+    EXPECT_EQ(form.diagnostics[0].severity, rc::Severity::Note);
+    EXPECT_EQ(form.diagnostics[0].where.line, 3u);
+    EXPECT_EQ(form.diagnostics[0].message,
+              "BUTTON IDC_LATER has no width or height: the form hides it, keeping its rectangle, until the "
+              "application shows it");
+    const DialogForm placed = test::FormOf(test::TestDialog(controls, "IDD_TEST", 200, 100), false);
+    EXPECT_TRUE(Shown(placed.widgets[static_cast<std::size_t>(test::WidgetIndex(placed, "IDC_LATER"))]));
+    EXPECT_TRUE(placed.diagnostics.empty());
+}
+
 // Wrapping would want a second line the layout has no row for.
 TEST(FormLayoutTest, AOneLineLabelIsNotWrappedButAMultiLineOneIs)
 {

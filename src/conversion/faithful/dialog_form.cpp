@@ -7,6 +7,7 @@
 
 #include "faithful/form_layout.h"
 #include "faithful/style_words.h"
+#include "layout/infer_layout.h"
 #include "output/escape_xml_name.h"
 #include "output/escape_xml_text.h"
 #include "rc/window_styles.h"
@@ -279,7 +280,10 @@ void FindContainers(FormBuild& b)
 // lets a dialog put its first row. In a form to be laid out, the controls
 // Windows puts higher than that (a check box on the title line, a row close
 // under it) stay in the box's parent, laid out over the box where Windows
-// puts them; so do the controls beside such a row within its height.
+// puts them; so do the controls beside such a row within its height. A row
+// with a text in a wide script stays in the box: its font may make it taller
+// than Windows does, and lifted over the box it would cover the box's next
+// row.
 void LiftRowsAboveGroupBoxContents(FormBuild& b)
 {
     const std::vector<rc::DialogControl>& controls = b.dialog.controls;
@@ -309,11 +313,20 @@ void LiftRowsAboveGroupBoxContents(FormBuild& b)
                 }
             }
         }
+        std::vector<std::size_t> lifted;
         for (std::size_t i : inside) {
             const PixelRect& r = b.rects[i];
             if (r.y < contentsTop || (r.y < rowBottom && r.y + r.height <= rowBottom)) {
-                b.container[i] = b.container[k];
+                lifted.push_back(i);
             }
+        }
+        if (std::any_of(lifted.begin(), lifted.end(), [&](std::size_t i) {
+                return !controls[i].text.isNumber && layout::HasWideCharacters(controls[i].text.text);
+            })) {
+            continue;
+        }
+        for (std::size_t i : lifted) {
+            b.container[i] = b.container[k];
         }
     }
 }

@@ -704,6 +704,11 @@ bool TakesGainedRoom(ItemKind kind)
            kind == ItemKind::TabControl;
 }
 
+bool HasWideCharacters(const std::string& text)
+{
+    return TextHalfColumns(text) != TextHalfColumns(text, false);
+}
+
 ContainerLayout InferLayout(const LayoutInput& input)
 {
     ContainerLayout result;

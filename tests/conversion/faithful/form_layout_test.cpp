@@ -99,6 +99,20 @@ TEST(FormLayoutTest, ARowAboveWhereQtsGroupBoxStartsItsContentsStaysBesideTheBox
               test::WidgetIndex(placed, "IDC_BOX"));
 }
 
+// A font for a wide script may make the row taller than Windows does; over
+// the box it would cover the box's next row.
+TEST(FormLayoutTest, ARowWithATextInAWideScriptStaysInTheBox)
+{
+    rc::DialogControl box = Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 150, 60, 2);
+    box.text.text = "Options";
+    rc::DialogControl check = Control("BUTTON", 3, "IDC_CHECK", 14, 15, 80, 10, 3);
+    check.text.text = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
+    const DialogForm form = LaidOut({box, check, Control("BUTTON", 0, "IDC_RESET", 100, 15, 50, 14, 4)});
+    const int boxWidget = test::WidgetIndex(form, "IDC_BOX");
+    EXPECT_EQ(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, "IDC_CHECK"))].parent, boxWidget);
+    EXPECT_EQ(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, "IDC_RESET"))].parent, boxWidget);
+}
+
 TEST(FormLayoutTest, AControlLeftOfTheDialogKeepsRectanglesThereOnlyAndSaysWhere)
 {
     const DialogForm form = LaidOut({Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 100, 50, 2),

@@ -321,16 +321,6 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
         }
     }
     auto shown = [&pieceOf](std::size_t i) { return pieceOf[i] != nullptr && pieceOf[i]->visible; };
-    // A group box with a row laid over it leaves the row its room.
-    auto under = [&](std::size_t i) {
-        const LayoutNode& n = grid.children[i];
-        return pieceOf[i]->kind == ItemKind::GroupBox &&
-               std::any_of(grid.children.begin(), grid.children.end(), [&](const LayoutNode& o) {
-                   return &o != &n && o.kind != NodeKind::Spacer && o.row >= n.row &&
-                          o.row + o.rowSpan <= n.row + n.rowSpan && o.column >= n.column &&
-                          o.column + o.columnSpan <= n.column + n.columnSpan;
-               });
-    };
     // Which cells a shown child lies in, along by across.
     std::vector<std::vector<bool>> taken(static_cast<std::size_t>(cells),
                                          std::vector<bool>(static_cast<std::size_t>(across), false));
@@ -342,7 +332,7 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
         }
     };
     for (std::size_t i = 0; i < grid.children.size(); ++i) {
-        if (shown(i) && !under(i)) {
+        if (shown(i)) {
             take(grid.children[i], first(grid.children[i]), first(grid.children[i]) + span(grid.children[i]));
         }
     }

@@ -136,8 +136,8 @@ const Case kCases[] = {
      "    spacer h 79 filler @0,1\n"
      "  spacer v 9 filler\n"},
     // A row laid over a group box's top (the form builder leaves it beside
-    // the box): the box, holding a list, stretches only below the row, and
-    // the check box has the room after it up to the button.
+    // the box): the box, holding a list, stretches only below the row and
+    // after it.
     {"RowOverAGrowingGroupBox",
      In(200, 120, {},
         {{0, {10, 5, 180, 110}, K::GroupBox, "Log", true, true},
@@ -147,10 +147,8 @@ const Case kCases[] = {
      "0,0,0,0,1,0\n"
      "  widget 0 @0,0 span 5x5\n"
      "  spacer h 10 filler @0,5\n"
-     "  room v 17+88 @1,3 span 5x1\n"
-     "    widget 2 keeps width\n"
-     "  room h 60+40 @2,1 span 1x2\n"
-     "    widget 1 keeps height\n"
+     "  widget 2 keeps width @1,3 span 3x1\n"
+     "  widget 1 keeps height @2,1\n"
      "  spacer v 5 filler @5,0\n"},
     {"CentredAboutBox",
      In(220, 72, {},

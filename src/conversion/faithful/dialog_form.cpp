@@ -5,7 +5,9 @@
 #include <map>
 #include <utility>
 
+#include "faithful/form_layout.h"
 #include "faithful/style_words.h"
+#include "layout/infer_layout.h"
 #include "output/escape_xml_name.h"
 #include "output/escape_xml_text.h"
 #include "rc/window_styles.h"
@@ -243,13 +245,8 @@ void MergeSpinBoxes(FormBuild& b)
     }
 }
 
-// Dialog units from a group box's top within which a control stands on its
-// title line: half the dialog font's line.
-constexpr long long kTitleLine = 4;
-
 // Each control lies in the smallest group box or tab control that holds its
-// whole rectangle; in a form to be laid out, not a group box whose title line
-// it stands on.
+// whole rectangle.
 void FindContainers(FormBuild& b)
 {
     const std::vector<rc::DialogControl>& controls = b.dialog.controls;
@@ -268,8 +265,7 @@ void FindContainers(FormBuild& b)
             }
             const DluRect outer = DluOf(controls[k]);
             const bool larger = outer.Area() > inner.Area() || (outer.Area() == inner.Area() && k < i);
-            const bool onTitleLine = b.inputs.laidOut && role == WidgetRole::GroupBox && inner.y < outer.y + kTitleLine;
-            if (!larger || !outer.Contains(inner) || outer.Area() == 0 || onTitleLine) {
+            if (!larger || !outer.Contains(inner) || outer.Area() == 0) {
                 continue;
             }
             if (best < 0 || outer.Area() < DluOf(controls[best]).Area()) {
@@ -277,6 +273,61 @@ void FindContainers(FormBuild& b)
             }
         }
         b.container[i] = static_cast<int>(best);
+    }
+}
+
+// Qt's group box starts its contents below its title, lower than Windows
+// lets a dialog put its first row. In a form to be laid out, the controls
+// Windows puts higher than that (a check box on the title line, a row close
+// under it) stay in the box's parent, laid out over the box where Windows
+// puts them; so do the controls beside such a row within its height. A row
+// with a text in a wide script stays in the box: its font may make it taller
+// than Windows does, and lifted over the box it would cover the box's next
+// row.
+void LiftRowsAboveGroupBoxContents(FormBuild& b)
+{
+    const std::vector<rc::DialogControl>& controls = b.dialog.controls;
+    const std::size_t count = controls.size();
+    std::vector<std::size_t> boxes;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (b.mergedInto[k] < 0 && b.choices[k].role == WidgetRole::GroupBox) {
+            boxes.push_back(k);
+        }
+    }
+    // Outer boxes first, so that a box lifted out of its own box takes its
+    // row along to where it goes.
+    std::stable_sort(boxes.begin(), boxes.end(), [&](std::size_t a, std::size_t c) {
+        return DluOf(controls[a]).Area() > DluOf(controls[c]).Area();
+    });
+    for (std::size_t k : boxes) {
+        const bool titled = !controls[k].text.isNumber && !controls[k].text.text.empty();
+        const int contentsTop = b.rects[k].y + GroupBoxInset(titled, b.dialog.font, b.form.base).top;
+        std::vector<std::size_t> inside;
+        int rowBottom = -1;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (b.container[i] == static_cast<int>(k) && b.mergedInto[i] < 0) {
+                inside.push_back(i);
+                const PixelRect& r = b.rects[i];
+                if (r.y < contentsTop && r.height <= 2 * b.form.base.y) {
+                    rowBottom = std::max(rowBottom, r.y + r.height);
+                }
+            }
+        }
+        std::vector<std::size_t> lifted;
+        for (std::size_t i : inside) {
+            const PixelRect& r = b.rects[i];
+            if (r.y < contentsTop || (r.y < rowBottom && r.y + r.height <= rowBottom)) {
+                lifted.push_back(i);
+            }
+        }
+        if (std::any_of(lifted.begin(), lifted.end(), [&](std::size_t i) {
+                return !controls[i].text.isNumber && layout::HasWideCharacters(controls[i].text.text);
+            })) {
+            continue;
+        }
+        for (std::size_t i : lifted) {
+            b.container[i] = b.container[k];
+        }
     }
 }
 
@@ -380,8 +431,17 @@ void AddControlProperties(FormBuild& b, const rc::DialogControl& c, int controlI
             Warning(c.where, ControlLabel(c) + ": the window text \"" + c.text.text + "\" is not carried over"));
     }
     w.properties.insert(w.properties.end(), choice.properties.begin(), choice.properties.end());
+    const PixelRect& r = b.rects[static_cast<std::size_t>(controlIndex)];
     if (!(c.style & kVisible)) {
         w.properties.push_back({"visible", BoolValue(false)});
+    } else if (b.inputs.laidOut && (r.width <= 0 || r.height <= 0)) {
+        // Windows shows nothing of a control without a width or a height
+        // until the application sizes it; a layout would give it room.
+        w.properties.push_back({"visible", BoolValue(false)});
+        b.form.diagnostics.push_back({rc::Severity::Note, c.where,
+                                      ControlLabel(c) +
+                                          " has no width or height: the form hides it, keeping its rectangle, "
+                                          "until the application shows it"});
     }
     if (controlIndex < static_cast<int>(b.inputs.controlItems.size())) {
         w.items = b.inputs.controlItems[controlIndex];
@@ -572,6 +632,9 @@ DialogForm BuildDialogForm(const rc::Dialog& dialog, const FormInputs& inputs)
     ChooseAndSizeWidgets(build);
     MergeSpinBoxes(build);
     FindContainers(build);
+    if (inputs.laidOut) {
+        LiftRowsAboveGroupBoxContents(build);
+    }
     NameSymbolicWidgets(build);
     PlaceWidgets(build);
     GroupRadioButtons(build);

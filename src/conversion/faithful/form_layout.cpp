@@ -70,15 +70,6 @@ bool HasTitle(const FormWidget& w)
     return false;
 }
 
-// Where Qt's group box starts its layout: a frame of 3 pixels and, under a
-// title, the title's line (the font's pixel size, 4/3 of its points at 96
-// DPI) and 3 more; without a title the frame and 3.
-layout::Margins GroupBoxInset(const FormWidget& box, const rc::DialogFont& font, const BaseUnits& base)
-{
-    const int line = font.present && font.pointSize > 0 ? (font.pointSize * 4 + 1) / 3 : base.y - 2;
-    return {3, HasTitle(box) ? line + 6 : 6, 3, 3};
-}
-
 // The height a line of text needs, to tell whether Windows' height holds it
 // under Qt: Windows' own line, or that of a common sans face at the dialog's
 // size (its pixel size and a sixth more), where that is taller, as it is
@@ -142,7 +133,7 @@ void LayOutForm(const rc::Dialog& dialog, DialogForm& form, const rc::DialogLayo
         } else {
             input.width = holder->rect.width;
             input.height = holder->rect.height;
-            input.inset = GroupBoxInset(*holder, dialog.font, form.base);
+            input.inset = GroupBoxInset(HasTitle(*holder), dialog.font, form.base);
         }
         for (int w : inside) {
             const FormWidget& widget = form.widgets[static_cast<std::size_t>(w)];
@@ -189,6 +180,12 @@ void LayOutForm(const rc::Dialog& dialog, DialogForm& form, const rc::DialogLayo
         }
         form.layouts.push_back(std::move(laid));
     }
+}
+
+layout::Margins GroupBoxInset(bool titled, const rc::DialogFont& font, const BaseUnits& base)
+{
+    const int line = font.present && font.pointSize > 0 ? (font.pointSize * 4 + 1) / 3 : base.y - 2;
+    return {3, titled ? line + 6 : 6, 3, 3};
 }
 
 }  // namespace morvane::faithful

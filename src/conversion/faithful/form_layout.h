@@ -13,4 +13,9 @@ namespace morvane::faithful {
 
 void LayOutForm(const rc::Dialog& dialog, DialogForm& form, const rc::DialogLayout* resizing = nullptr);
 
+// Where Qt's group box starts its layout: a frame of 3 pixels and, under a
+// title, the title's line (the font's pixel size, 4/3 of its points at 96
+// DPI) and 3 more; without a title the frame and 3.
+layout::Margins GroupBoxInset(bool titled, const rc::DialogFont& font, const BaseUnits& base);
+
 }  // namespace morvane::faithful

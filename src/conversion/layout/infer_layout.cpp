@@ -345,7 +345,7 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
         const LayoutNode& widget = *widgetOf[i];
         const int at = first(cell);
         if (!shown(i) || (horizontal ? widget.keepsWidth : widget.keepsHeight) || !MayNeedMore(pieceOf[i]->kind) ||
-            (at < static_cast<int>(stretch.size()) && stretch[static_cast<std::size_t>(at)] > 0)) {
+            pieceOf[i]->grows || (at < static_cast<int>(stretch.size()) && stretch[static_cast<std::size_t>(at)] > 0)) {
             continue;
         }
         int end = at + span(cell);
@@ -367,6 +367,42 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
         take(cell, at + span(cell), end);
         cell = WithRoomAfter(std::move(cell), own, extent, horizontal);
         (horizontal ? cell.columnSpan : cell.rowSpan) = end - at;
+    }
+}
+
+// The cells of a widget that takes a resized dialog's room stretch. A group
+// box with a row laid over its top (Windows puts the row closer to its title
+// than Qt's box starts its contents) stretches only the rows below the row
+// and the columns after it, so that the room it gains neither moves nor
+// stretches the row.
+void StretchGrowing(LayoutNode& grid, const std::vector<Piece>& pieces)
+{
+    auto pieceOf = [&pieces](const LayoutNode& cell) -> const Piece* {
+        for (const Piece& p : pieces) {
+            if (cell.kind == NodeKind::Widget && p.id == cell.item) {
+                return &p;
+            }
+        }
+        return nullptr;
+    };
+    for (const LayoutNode& cell : grid.children) {
+        const Piece* piece = pieceOf(cell);
+        if (piece == nullptr || !piece->visible || !piece->grows) {
+            continue;
+        }
+        const int rowsEnd = cell.row + cell.rowSpan, columnsEnd = cell.column + cell.columnSpan;
+        int rowsFrom = cell.row, columnsFrom = cell.column;
+        for (const LayoutNode& other : grid.children) {
+            const Piece* over = &other != &cell && piece->kind == ItemKind::GroupBox ? pieceOf(other) : nullptr;
+            if (over != nullptr && over->visible && other.row >= cell.row && other.row + other.rowSpan < rowsEnd &&
+                other.column >= cell.column && other.column + other.columnSpan <= columnsEnd) {
+                rowsFrom = std::max(rowsFrom, other.row + other.rowSpan);
+                columnsFrom = std::max(columnsFrom, other.column + other.columnSpan);
+            }
+        }
+        columnsFrom = columnsFrom < columnsEnd ? columnsFrom : cell.column;
+        std::fill(grid.rowStretch.begin() + rowsFrom, grid.rowStretch.begin() + rowsEnd, 1);
+        std::fill(grid.columnStretch.begin() + columnsFrom, grid.columnStretch.begin() + columnsEnd, 1);
     }
 }
 
@@ -406,16 +442,13 @@ LayoutNode GridOf(const std::vector<Piece>& pieces, const Region& region, bool f
         cell.centred = p.centred;
         Span(columns, p.rect.x, p.rect.Right(), cell.column, cell.columnSpan);
         Span(rows, p.rect.y, p.rect.Bottom(), cell.row, cell.rowSpan);
-        if (p.visible && p.grows) {
-            std::fill_n(grid.columnStretch.begin() + cell.column, cell.columnSpan, 1);
-            std::fill_n(grid.rowStretch.begin() + cell.row, cell.rowSpan, 1);
-        }
         if (p.visible) {
             std::fill_n(coveredColumns.begin() + cell.column, cell.columnSpan, true);
             std::fill_n(coveredRows.begin() + cell.row, cell.rowSpan, true);
         }
         grid.children.push_back(cell);
     }
+    StretchGrowing(grid, pieces);
     if (std::find(coveredColumns.begin(), coveredColumns.end(), true) != coveredColumns.end()) {
         FillGaps(grid, true, coveredColumns);
         FillGaps(grid, false, coveredRows);
@@ -833,6 +866,11 @@ bool TakesGainedRoom(ItemKind kind)
 {
     return kind == ItemKind::MultiLineEdit || kind == ItemKind::List || kind == ItemKind::Tree ||
            kind == ItemKind::TabControl;
+}
+
+bool HasWideCharacters(const std::string& text)
+{
+    return TextHalfColumns(text) != TextHalfColumns(text, false);
 }
 
 ContainerLayout InferLayout(const LayoutInput& input)

@@ -21,4 +21,8 @@ ContainerLayout InferLayout(const LayoutInput& input);
 // multi-line edits, tab controls.
 bool TakesGainedRoom(ItemKind kind);
 
+// Whether a text has characters of a wide script (CJK), whose fonts are
+// taller than the dialog font's line.
+bool HasWideCharacters(const std::string& text);
+
 }  // namespace morvane::layout

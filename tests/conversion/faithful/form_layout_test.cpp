@@ -69,6 +69,50 @@ TEST(FormLayoutTest, ACheckBoxOnAGroupBoxsTitleLineStaysBesideTheBox)
         << dialog;
 }
 
+// Qt's box starts its contents below its title, 17 pixels down in this
+// font: a row Windows puts higher stays beside the box, laid out over it
+// where Windows puts it, with the label that stands within its height; the
+// rows below stay in the box.
+TEST(FormLayoutTest, ARowAboveWhereQtsGroupBoxStartsItsContentsStaysBesideTheBox)
+{
+    rc::DialogControl box = Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 150, 60, 2);
+    box.text.text = "Options";
+    rc::DialogControl label = Control("STATIC", 0, "IDC_LABEL", 14, 18, 40, 8, 4);
+    label.text.text = "Mode:";
+    const DialogForm form = LaidOut({box, Control("BUTTON", 0, "IDC_RESET", 100, 15, 50, 14, 3), label,
+                                     Control("BUTTON", kRadio, "IDC_ONE", 14, 40, 80, 10, 5)});
+    const int boxWidget = test::WidgetIndex(form, "IDC_BOX");
+    auto parentOf = [&](const char* name) {
+        return form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, name))].parent;
+    };
+    EXPECT_EQ(parentOf("IDC_RESET"), -1);
+    EXPECT_EQ(parentOf("IDC_LABEL"), -1);
+    EXPECT_EQ(parentOf("IDC_ONE"), boxWidget);
+    const std::string dialog = layout::DumpLayout(form.layouts[0].root);
+    EXPECT_NE(dialog.find("widget " + std::to_string(test::WidgetIndex(form, "IDC_RESET"))), std::string::npos)
+        << dialog;
+    // Placed by Windows' rectangles, every control stays in the box.
+    const DialogForm placed = test::FormOf(
+        test::TestDialog({box, Control("BUTTON", 0, "IDC_RESET", 100, 15, 50, 14, 3), label}, "IDD_TEST", 200, 100),
+        false);
+    EXPECT_EQ(placed.widgets[static_cast<std::size_t>(test::WidgetIndex(placed, "IDC_RESET"))].parent,
+              test::WidgetIndex(placed, "IDC_BOX"));
+}
+
+// A font for a wide script may make the row taller than Windows does; over
+// the box it would cover the box's next row.
+TEST(FormLayoutTest, ARowWithATextInAWideScriptStaysInTheBox)
+{
+    rc::DialogControl box = Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 150, 60, 2);
+    box.text.text = "Options";
+    rc::DialogControl check = Control("BUTTON", 3, "IDC_CHECK", 14, 15, 80, 10, 3);
+    check.text.text = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
+    const DialogForm form = LaidOut({box, check, Control("BUTTON", 0, "IDC_RESET", 100, 15, 50, 14, 4)});
+    const int boxWidget = test::WidgetIndex(form, "IDC_BOX");
+    EXPECT_EQ(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, "IDC_CHECK"))].parent, boxWidget);
+    EXPECT_EQ(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, "IDC_RESET"))].parent, boxWidget);
+}
+
 TEST(FormLayoutTest, AControlLeftOfTheDialogKeepsRectanglesThereOnlyAndSaysWhere)
 {
     const DialogForm form = LaidOut({Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 100, 50, 2),
@@ -116,6 +160,30 @@ TEST(FormLayoutTest, AHiddenControlKeepsWindowsRectangleUntilShown)
         << ui;
     EXPECT_LT(ui.find("<property name=\"geometry\">", later), ui.find("</widget>", later)) << ui;
     EXPECT_GT(ui.find("<property name=\"geometry\">", now), ui.find("</widget>", now)) << ui;
+}
+
+// Windows shows nothing of a control without a width or a height until the
+// application sizes it: a laid-out form hides it, as it does a hidden one,
+// and says so; placed by rectangles it stays as it is.
+TEST(FormLayoutTest, AControlWithoutAWidthOrAHeightIsHiddenUntilTheApplicationShowsIt)
+{
+    const std::vector<rc::DialogControl> controls = {Control("EDIT", 0, "IDC_NOW", 7, 10, 40, 12, 2),
+                                                     Control("BUTTON", 3, "IDC_LATER", 0, 0, 0, 0, 3),
+                                                     Control("STATIC", 0, "IDC_FLAT", 7, 30, 80, 0, 4)};
+    const DialogForm form = LaidOut(controls);
+    for (const char* name : {"IDC_LATER", "IDC_FLAT"}) {
+        EXPECT_FALSE(Shown(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, name))])) << name;
+    }
+    EXPECT_TRUE(Shown(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, "IDC_NOW"))]));
+    ASSERT_EQ(form.diagnostics.size(), 2u);
+    EXPECT_EQ(form.diagnostics[0].severity, rc::Severity::Note);
+    EXPECT_EQ(form.diagnostics[0].where.line, 3u);
+    EXPECT_EQ(form.diagnostics[0].message,
+              "BUTTON IDC_LATER has no width or height: the form hides it, keeping its rectangle, until the "
+              "application shows it");
+    const DialogForm placed = test::FormOf(test::TestDialog(controls, "IDD_TEST", 200, 100), false);
+    EXPECT_TRUE(Shown(placed.widgets[static_cast<std::size_t>(test::WidgetIndex(placed, "IDC_LATER"))]));
+    EXPECT_TRUE(placed.diagnostics.empty());
 }
 
 // Wrapping would want a second line the layout has no row for.

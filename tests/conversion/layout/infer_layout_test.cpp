@@ -208,6 +208,21 @@ const Case kCases[] = {
      "      widget 1 keeps height\n"
      "    spacer h 79 filler @0,1\n"
      "  spacer v 9 filler\n"},
+    // A row laid over a group box's top (the form builder leaves it beside
+    // the box): the box, holding a list, stretches only below the row and
+    // after it.
+    {"RowOverAGrowingGroupBox",
+     In(200, 120, {},
+        {{0, {10, 5, 180, 110}, K::GroupBox, "Log", true, true},
+         Item(1, {20, 17, 60, 13}, K::CheckBox, true, "&Enabled"),
+         Item(2, {120, 15, 60, 17}, K::PushButton, true, "&Reset")}),
+     "grid margins 10,5,0,0 columns 10,60,40,60,10,0 rows 10,2,13,2,83,0 column-stretch 0,0,0,0,1,0 row-stretch "
+     "0,0,0,0,1,0\n"
+     "  widget 0 @0,0 span 5x5\n"
+     "  spacer h 10 filler @0,5\n"
+     "  widget 2 keeps width @1,3 span 3x1\n"
+     "  widget 1 keeps height @2,1\n"
+     "  spacer v 5 filler @5,0\n"},
     {"CentredAboutBox",
      In(220, 72, {},
         {Item(0, {10, 10, 32, 32}, K::Picture), Item(1, {52, 10, 150, 26}, K::Label),

@@ -302,16 +302,29 @@ void LiftRowsAboveGroupBoxContents(FormBuild& b)
     for (std::size_t k : boxes) {
         const bool titled = !controls[k].text.isNumber && !controls[k].text.text.empty();
         const int contentsTop = b.rects[k].y + GroupBoxInset(titled, b.dialog.font, b.form.base).top;
+        // A taller widget (a list) starting that high stays in the box with
+        // what lies beside it, which a growing dialog would otherwise lay
+        // out apart from the box, over it; a box in the box goes with its row.
+        auto rowLike = [&](std::size_t i) {
+            return b.rects[i].height <= 2 * b.form.base.y || b.choices[i].role == WidgetRole::GroupBox;
+        };
         std::vector<std::size_t> inside;
         int rowBottom = -1;
+        bool tallAbove = false;
         for (std::size_t i = 0; i < count; ++i) {
             if (b.container[i] == static_cast<int>(k) && b.mergedInto[i] < 0) {
                 inside.push_back(i);
                 const PixelRect& r = b.rects[i];
-                if (r.y < contentsTop && r.height <= 2 * b.form.base.y) {
-                    rowBottom = std::max(rowBottom, r.y + r.height);
+                if (r.y < contentsTop) {
+                    tallAbove = tallAbove || !rowLike(i);
+                    if (r.height <= 2 * b.form.base.y) {
+                        rowBottom = std::max(rowBottom, r.y + r.height);
+                    }
                 }
             }
+        }
+        if (tallAbove) {
+            continue;
         }
         std::vector<std::size_t> lifted;
         for (std::size_t i : inside) {

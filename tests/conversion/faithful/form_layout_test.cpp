@@ -99,6 +99,21 @@ TEST(FormLayoutTest, ARowAboveWhereQtsGroupBoxStartsItsContentsStaysBesideTheBox
               test::WidgetIndex(placed, "IDC_BOX"));
 }
 
+// A list starting that high stays in its box, and so do the buttons beside
+// it: laid out apart from the box, a growing dialog would move them over the
+// list.
+TEST(FormLayoutTest, AListStartingUnderTheTitleStaysInTheBoxWithWhatIsBesideIt)
+{
+    rc::DialogControl box = Control("BUTTON", kGroupBox, "IDC_BOX", 7, 7, 150, 60, 2);
+    box.text.text = "Columns";
+    const DialogForm form = LaidOut({box, Control("LISTBOX", 0, "IDC_LIST", 14, 16, 80, 40, 3),
+                                     Control("BUTTON", 0, "IDC_ADD", 100, 35, 40, 14, 4)});
+    const int boxWidget = test::WidgetIndex(form, "IDC_BOX");
+    for (const char* name : {"IDC_LIST", "IDC_ADD"}) {
+        EXPECT_EQ(form.widgets[static_cast<std::size_t>(test::WidgetIndex(form, name))].parent, boxWidget) << name;
+    }
+}
+
 // A font for a wide script may make the row taller than Windows does; over
 // the box it would cover the box's next row.
 TEST(FormLayoutTest, ARowWithATextInAWideScriptStaysInTheBox)

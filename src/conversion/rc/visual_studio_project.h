@@ -31,12 +31,12 @@ struct VisualStudioProject {
     std::vector<std::string> problems;  // what could not be read or was left out, one sentence each
 };
 
-// `configuration`: "Release|Win32", or "Release" for its first platform;
-// empty for the first listed. Nothing when the file cannot be read or is no
-// project; an unknown configuration is a problem, and the first is used.
 // A path naming a project file: it ends in .vcxproj, in any letter case.
 bool IsVisualStudioProjectPath(std::string_view path);
 
+// `configuration`: "Release|Win32", or "Release" for its first platform;
+// empty for the first listed. Nothing when the file cannot be read or is no
+// project; an unknown configuration is a problem, and the first is used.
 std::optional<VisualStudioProject> ReadVisualStudioProject(const std::string& path, const std::string& configuration,
                                                            SourceFiles& files);
 

@@ -97,9 +97,8 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
         item.kind == ItemKind::PushButton && columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
     // Fonts for wide scripts are taller than the dialog font's line.
     const bool oneLine = item.text.find('\n') == std::string::npos;
-    const bool narrow = columns == WidestLineHalfColumns(item.text, false);
-    piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && oneLine && narrow &&
-                        input.lineHeight > 0 && item.rect.height >= input.lineHeight;
+    piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && oneLine &&
+                        !HasWideCharacters(item.text) && input.lineHeight > 0 && item.rect.height >= input.lineHeight;
 }
 
 // Widgets a label may stand centred beside: one-line fields and buttons.
@@ -281,6 +280,16 @@ bool MayNeedMore(ItemKind kind)
            kind == ItemKind::Label || kind == ItemKind::GroupBox || kind == ItemKind::TabControl;
 }
 
+// The piece a widget node stands for; null for any other node.
+const Piece* PieceOf(const std::vector<Piece>& pieces, const LayoutNode& node)
+{
+    if (node.kind != NodeKind::Widget) {
+        return nullptr;
+    }
+    const auto found = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.id == node.item; });
+    return found != pieces.end() ? &*found : nullptr;
+}
+
 // Windows' size of each column (row) of a grid, gap columns' held by their spacers.
 std::vector<int> WindowsSizes(const LayoutNode& grid, bool horizontal)
 {
@@ -318,11 +327,7 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
             inner = &inner->children[0];
         }
         widgetOf[i] = inner;
-        for (const Piece& p : pieces) {
-            if (inner->kind == NodeKind::Widget && p.id == inner->item) {
-                pieceOf[i] = &p;
-            }
-        }
+        pieceOf[i] = PieceOf(pieces, *inner);
     }
     auto shown = [&pieceOf](std::size_t i) { return pieceOf[i] != nullptr && pieceOf[i]->visible; };
     // Which cells a shown child lies in, along by across.
@@ -377,23 +382,15 @@ void GiveRoomAfterWidgets(LayoutNode& grid, const std::vector<Piece>& pieces, bo
 // stretches the row.
 void StretchGrowing(LayoutNode& grid, const std::vector<Piece>& pieces)
 {
-    auto pieceOf = [&pieces](const LayoutNode& cell) -> const Piece* {
-        for (const Piece& p : pieces) {
-            if (cell.kind == NodeKind::Widget && p.id == cell.item) {
-                return &p;
-            }
-        }
-        return nullptr;
-    };
     for (const LayoutNode& cell : grid.children) {
-        const Piece* piece = pieceOf(cell);
+        const Piece* piece = PieceOf(pieces, cell);
         if (piece == nullptr || !piece->visible || !piece->grows) {
             continue;
         }
         const int rowsEnd = cell.row + cell.rowSpan, columnsEnd = cell.column + cell.columnSpan;
         int rowsFrom = cell.row, columnsFrom = cell.column;
         for (const LayoutNode& other : grid.children) {
-            const Piece* over = &other != &cell && piece->kind == ItemKind::GroupBox ? pieceOf(other) : nullptr;
+            const Piece* over = &other != &cell && piece->kind == ItemKind::GroupBox ? PieceOf(pieces, other) : nullptr;
             if (over != nullptr && over->visible && other.row >= cell.row && other.row + other.rowSpan < rowsEnd &&
                 other.column >= cell.column && other.column + other.columnSpan <= columnsEnd) {
                 rowsFrom = std::max(rowsFrom, other.row + other.rowSpan);
@@ -910,7 +907,7 @@ ContainerLayout InferLayout(const LayoutInput& input)
         pieces.push_back({item.id, clipped, clipped, item.kind, shown, item.grows || TakesGainedRoom(item.kind)});
         JudgeText(item, input, pieces.back());
         pieces.back().fieldHeight = QtFieldHeight(item.kind, input.lineHeight);
-        pieces.back().wideText = WidestLineHalfColumns(item.text) != WidestLineHalfColumns(item.text, false);
+        pieces.back().wideText = HasWideCharacters(item.text);
         pieces.back().textWidth = WidestLineHalfColumns(item.text) * input.charWidth / 2;
     }
     CentreLabels(pieces, input.lineHeight);

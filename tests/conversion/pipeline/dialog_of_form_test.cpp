@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/support/two_script_project.h"
 #include "output/memory_folder.h"
 #include "pipeline/convert_script_faithfully.h"
 #include "rc/memory_source_files.h"
@@ -46,34 +47,17 @@ TEST(DialogOfFormTest, FindsTheDialogOfEachForm)
     }
 }
 
-// A project of two scripts, each with a header of its own folder; the second
-// names IDD_ABOUT again and holds a dialog only the project's definition lets in.
-constexpr char kProjectFile[] =
-    "<Project><ItemDefinitionGroup><ResourceCompile>"
-    "<PreprocessorDefinitions>WITH_TOOLS;%(PreprocessorDefinitions)</PreprocessorDefinitions>"
-    "</ResourceCompile></ItemDefinitionGroup>"
-    "<ItemGroup><ResourceCompile Include=\"app.rc\" /><ResourceCompile Include=\"tools\\tools.rc\" /></ItemGroup>"
-    "</Project>\n";
-constexpr char kAppScript[] =
-    "#include \"resource.h\"\n"
-    "IDD_ABOUT DIALOGEX 0, 0, 100, 50\nBEGIN\n    LTEXT \"about\", IDC_TEXT, 1, 1, 50, 8\nEND\n";
-constexpr char kToolsScript[] =
-    "#include \"resource.h\"\n"
-    "IDD_ABOUT DIALOGEX 0, 0, 100, 50\nBEGIN\n    LTEXT \"about tools\", IDC_GAUGE, 1, 1, 50, 8\nEND\n"
-    "#ifdef WITH_TOOLS\n"
-    "IDD_TOOLS DIALOGEX 0, 0, 100, 50\nBEGIN\n    LTEXT \"tools\", IDC_GAUGE, 1, 1, 50, 8\nEND\n"
-    "#endif\n";
-
 // Every form the faithful conversion makes of a project is found in the
 // script its dialog came from, read with that script's headers and the
 // project's definitions.
 TEST(DialogOfFormTest, FindsTheDialogInWhicheverScriptOfAProject)
 {
-    rc::MemorySourceFiles files({{"proj/app.vcxproj", kProjectFile},
-                                 {"proj/app.rc", kAppScript},
-                                 {"proj/resource.h", "#define IDC_TEXT 1001\n"},
-                                 {"proj/tools/tools.rc", kToolsScript},
-                                 {"proj/tools/resource.h", "#define IDC_GAUGE 2001\n"}});
+    rc::MemorySourceFiles files(
+        {{"proj/app.vcxproj", test::kTwoScriptProject},
+         {"proj/app.rc", test::kTwoScriptAppScript},
+         {"proj/resource.h", test::kTwoScriptAppHeader},
+         {"proj/tools/tools.rc", test::TwoScriptToolsScript("    LTEXT \"tools\", IDC_GAUGE, 1, 1, 50, 8\n")},
+         {"proj/tools/resource.h", test::kTwoScriptToolsHeader}});
     const std::optional<rc::VisualStudioProject> project = rc::ReadVisualStudioProject("proj/app.vcxproj", "", files);
     ASSERT_TRUE(project.has_value());
     const RequestScripts read = ReadRequestScripts(FaithfulRequestForProject(*project), files);

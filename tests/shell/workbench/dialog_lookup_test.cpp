@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "conversion/support/two_script_project.h"
 #include "output/disk_folder.h"
 #include "support/test_support.h"
 #include "workbench/project_step.h"
@@ -15,36 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Two scripts, each with a header of its own folder; the second names
-// IDD_ABOUT again and holds a dialog only the project's definition lets in.
-constexpr char kProjectFile[] =
-    "<Project><ItemDefinitionGroup><ResourceCompile>"
-    "<PreprocessorDefinitions>WITH_TOOLS;%(PreprocessorDefinitions)</PreprocessorDefinitions>"
-    "</ResourceCompile></ItemDefinitionGroup>"
-    "<ItemGroup><ResourceCompile Include=\"app.rc\" /><ResourceCompile Include=\"tools\\tools.rc\" /></ItemGroup>"
-    "</Project>\n";
-constexpr char kAppScript[] =
-    "#include \"resource.h\"\n"
-    "IDD_ABOUT DIALOGEX 0, 0, 100, 50\nBEGIN\n    LTEXT \"about\", IDC_TEXT, 1, 1, 50, 8\nEND\n";
-constexpr char kToolsScript[] =
-    "#include \"resource.h\"\n"
-    "IDD_ABOUT DIALOGEX 0, 0, 100, 50\nBEGIN\n    LTEXT \"about tools\", IDC_GAUGE, 1, 1, 50, 8\nEND\n"
-    "#ifdef WITH_TOOLS\n"
-    "IDD_TOOLS DIALOGEX 0, 0, 100, 50\nBEGIN\n    LTEXT \"tools\", IDC_GAUGE, 1, 1, 50, 8\n"
-    "    PUSHBUTTON \"OK\", IDOK, 1, 20, 50, 14\nEND\n"
-    "#endif\n";
-
 // The project converted as File > Open converts one (in either mode), then
 // each of its forms looked up by the project's path.
 TEST(DialogLookupTest, FindsEachFormsDialogInTheScriptsItCameFrom)
 {
     ScratchFolder tree;
     fs::create_directories(tree.Path() / "proj" / "tools");
-    WriteWholeFile(tree.Path() / "proj" / "app.vcxproj", kProjectFile);
-    WriteWholeFile(tree.Path() / "proj" / "app.rc", kAppScript);
-    WriteWholeFile(tree.Path() / "proj" / "resource.h", "#define IDC_TEXT 1001\n");
-    WriteWholeFile(tree.Path() / "proj" / "tools" / "tools.rc", kToolsScript);
-    WriteWholeFile(tree.Path() / "proj" / "tools" / "resource.h", "#define IDC_GAUGE 2001\n");
+    WriteWholeFile(tree.Path() / "proj" / "app.vcxproj", kTwoScriptProject);
+    WriteWholeFile(tree.Path() / "proj" / "app.rc", kTwoScriptAppScript);
+    WriteWholeFile(tree.Path() / "proj" / "resource.h", kTwoScriptAppHeader);
+    WriteWholeFile(tree.Path() / "proj" / "tools" / "tools.rc",
+                   TwoScriptToolsScript("    LTEXT \"tools\", IDC_GAUGE, 1, 1, 50, 8\n"
+                                        "    PUSHBUTTON \"OK\", IDOK, 1, 20, 50, 14\n"));
+    WriteWholeFile(tree.Path() / "proj" / "tools" / "resource.h", kTwoScriptToolsHeader);
     const fs::path project = tree.Path() / "proj" / "app.vcxproj";
     ScratchFolder out;
     DiskFolder folder("", out.Directory());

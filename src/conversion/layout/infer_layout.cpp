@@ -204,6 +204,15 @@ void FillGaps(LayoutNode& grid, bool horizontal, const std::vector<bool>& covere
     }
 }
 
+// What is left of a gap once it has given back what it can of `overlap`,
+// which it lessens by as much.
+int AfterGivingBack(int gap, int& overlap)
+{
+    const int given = std::min(gap, overlap);
+    overlap -= given;
+    return gap - given;
+}
+
 // Where Windows puts the first row higher than the container's own inset
 // allows (a group box's title takes more room in Qt's style), the gap rows
 // below it give that back, so that the rows after them keep their places.
@@ -213,9 +222,7 @@ void GiveBackOverlap(LayoutNode& grid, int firstRow, int regionTop)
     for (std::size_t row = 0; row < grid.rowMinimum.size() && overlap > 0; ++row) {
         for (LayoutNode& spacer : grid.children) {
             if (spacer.kind == NodeKind::Spacer && !spacer.horizontal && spacer.row == static_cast<int>(row)) {
-                const int given = std::min(spacer.size, overlap);
-                spacer.size -= given;
-                overlap -= given;
+                spacer.size = AfterGivingBack(spacer.size, overlap);
             }
         }
     }
@@ -734,11 +741,9 @@ LayoutNode Lay(const std::vector<Piece>& pieces, const Region& region, bool room
         int overlap = std::max(0, regionStart - bands.front().start);
         for (std::size_t i = 0; i < bands.size(); ++i) {
             if (i > 0 && bands[i].start > bands[i - 1].end) {
-                const int gap = bands[i].start - bands[i - 1].end;
-                const int given = std::min(gap, overlap);
-                overlap -= given;
-                if (gap > given) {
-                    box.children.push_back(SpacerNode(!down, gap - given, SpacerRole::Gap));
+                const int gap = AfterGivingBack(bands[i].start - bands[i - 1].end, overlap);
+                if (gap > 0) {
+                    box.children.push_back(SpacerNode(!down, gap, SpacerRole::Gap));
                 }
             }
             Region part = region;

@@ -553,6 +553,14 @@ std::optional<VisualStudioProject> ReadVisualStudioProject(const std::string& pa
         ProjectResourceScript script;
         const std::optional<FoundFile> scriptFile = FindFile(files, item);
         script.path = scriptFile ? scriptFile->path : item;
+        // A script the resource compiler skips in this configuration, often
+        // one another script includes, would otherwise be converted twice.
+        if (const auto excluded = metadata.find("excludedfrombuild");
+            excluded != metadata.end() && AsciiLower(Trim(excluded->second)) == "true") {
+            project.problems.push_back(script.path + " is excluded from the build of " + project.configuration +
+                                       "; it is not converted");
+            continue;
+        }
         if (const auto defines = metadata.find("preprocessordefinitions"); defines != metadata.end()) {
             script.defines = SplitList(defines->second);
         }

@@ -1,5 +1,5 @@
 // Reads what the resource compiler gets from a Visual Studio project file
-// (.vcxproj): the ResourceCompile items with their preprocessor definitions,
+// (.vcxproj): the ResourceCompile items it builds with their preprocessor definitions,
 // include folders and culture for one configuration, as MSBuild evaluates
 // them: properties and $(...) in order, conditions, the project's own
 // imported .props files, item definitions and %(...) inheritance. SDK and

@@ -157,6 +157,31 @@ TEST_F(VisualStudioProjectTest, ConfigurationsOfAnImportedPropsFile)
     EXPECT_EQ(project->scripts.size(), 1u);
 }
 
+// A script left out of one configuration's build, as MSBuild leaves it out:
+// its metadata under a condition, in any letter case; the reader says so.
+TEST_F(VisualStudioProjectTest, AScriptExcludedFromTheBuildIsLeftOutAndSaid)
+{
+    morvane::test::WriteWholeFile(
+        folder_.Path() / "proj" / "parts.vcxproj",
+        "<Project><ItemGroup><ProjectConfiguration Include=\"Debug|Win32\" />"
+        "<ProjectConfiguration Include=\"Release|Win32\" /></ItemGroup>"
+        "<ItemGroup><ResourceCompile Include=\"app.rc\" /><ResourceCompile Include=\"lang\\de.rc\">"
+        "<ExcludedFromBuild Condition=\"'$(Configuration)'=='Debug'\"> True </ExcludedFromBuild>"
+        "</ResourceCompile></ItemGroup></Project>");
+    DiskSourceFiles files;
+    const std::optional<VisualStudioProject> debug = ReadVisualStudioProject(root_ + "/proj/parts.vcxproj", "", files);
+    ASSERT_TRUE(debug.has_value());
+    ASSERT_EQ(debug->scripts.size(), 1u);
+    EXPECT_EQ(debug->scripts[0].path, root_ + "/proj/app.rc");
+    EXPECT_EQ(debug->problems, std::vector<std::string>{root_ + "/proj/lang/de.rc is excluded from the build of "
+                                                                "Debug|Win32; it is not converted"});
+    const std::optional<VisualStudioProject> release =
+        ReadVisualStudioProject(root_ + "/proj/parts.vcxproj", "Release", files);
+    ASSERT_TRUE(release.has_value());
+    EXPECT_EQ(release->scripts.size(), 2u);
+    EXPECT_TRUE(release->problems.empty()) << release->problems.front();
+}
+
 TEST_F(VisualStudioProjectTest, WhatCannotBeReadIsSaid)
 {
     DiskSourceFiles files;
@@ -248,6 +273,12 @@ TEST(VisualStudioProjectTrees, TheSharedTreesProjectFiles)
             })) << c.project;
         }
     }
+    // WinMerge builds its Merge2.rc only through the script that includes it.
+    DiskSourceFiles files;
+    const std::optional<VisualStudioProject> merge =
+        ReadVisualStudioProject(trees + "/winmerge/Src/Merge.vcxproj", "", files);
+    ASSERT_TRUE(merge.has_value());
+    EXPECT_EQ(merge->scripts.size(), 1u);
 }
 
 }  // namespace

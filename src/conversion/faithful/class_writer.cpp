@@ -1,6 +1,7 @@
 #include "faithful/class_writer.h"
 
 #include <cctype>
+#include <vector>
 
 #include "appres/cpp_text.h"
 #include "appres/setup_code.h"
@@ -41,8 +42,17 @@ std::string WriteClassHeader(const DialogForm& form)
 std::string WriteClassSource(const DialogForm& form, const appres::DialogMenu* menu)
 {
     const std::string& cls = form.className;
+    std::vector<const std::string*> digitsOnly;
+    for (const FormWidget& w : form.widgets) {
+        if (w.digitsOnly) {
+            digitsOnly.push_back(&w.name);
+        }
+    }
     std::string out = "#include \"" + ClassFileStem(cls) + ".h\"\n#include \"ui_" + form.fileStem + ".h\"\n";
     out += menu == nullptr ? "\n" : appres::DialogMenuInclude() + "\n\n";
+    if (!digitsOnly.empty()) {
+        out += "#include <QRegularExpressionValidator>\n\n";
+    }
     out += cls + "::" + cls + "(QWidget *parent)\n    : " + form.formClass + "(parent), ui(new Ui::" + cls +
            ")\n{\n    ui->setupUi(this);\n";
     if (form.contextHelp) {
@@ -56,6 +66,15 @@ std::string WriteClassSource(const DialogForm& form, const appres::DialogMenu* m
     }
     if (menu != nullptr) {
         out += appres::DialogMenuStatements(*menu);
+    }
+    if (!digitsOnly.empty()) {
+        out += "    // Only digits may be typed, as Windows lets them be (ES_NUMBER).\n";
+        out +=
+            "    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral(\"[0-9]*\")), "
+            "this);\n";
+        for (const std::string* name : digitsOnly) {
+            out += "    ui->" + *name + "->setValidator(digits);\n";
+        }
     }
     if (IsLaidOut(form) && HasFixedSize(form)) {
         out +=

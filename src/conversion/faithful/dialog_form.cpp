@@ -483,6 +483,7 @@ void PlaceWidget(FormBuild& b, const std::vector<std::vector<int>>& children, in
     w.parent = parentWidget;
     ResolveCustomClass(b, c, choice);
     w.qtClass = choice.qtClass;
+    w.digitsOnly = choice.digitsOnly;
     if (b.widgetNames[controlIndex].empty()) {
         b.widgetNames[controlIndex] = b.names.TakeNumbered(choice.namePrefix);
     }

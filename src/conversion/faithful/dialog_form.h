@@ -28,6 +28,7 @@ struct FormWidget {
     std::vector<std::string> items;  // combo and list box contents
     int control = -1;                // the control it stands for; -1 for a tab page
     int alsoControl = -1;            // an up-down that became part of this spin box
+    bool digitsOnly = false;         // a line edit that takes only digits (ES_NUMBER)
 };
 
 struct CustomWidget {

@@ -188,6 +188,7 @@ WidgetChoice ChooseEdit(const rc::DialogControl& control)
         if (!(control.style & kBorder) && !(control.exStyle & (kExClientEdge | kExStaticEdge))) {
             Add(choice, "frame", BoolValue(false));
         }
+        choice.digitsOnly = (control.style & kEsNumber) != 0;
         return choice;
     }
     WidgetChoice choice{"QPlainTextEdit", "plainTextEdit", "plainText", {}, WidgetRole::Edit, true, {}, {}};
@@ -209,6 +210,9 @@ WidgetChoice ChooseEdit(const rc::DialogControl& control)
     if (align != 0) {
         choice.notCarried.push_back("ES_CENTER/ES_RIGHT in a multi-line edit");
     }
+    if (control.style & kEsNumber) {
+        choice.notCarried.push_back("ES_NUMBER in a multi-line edit");
+    }
     return choice;
 }
 
@@ -217,6 +221,9 @@ WidgetChoice ChooseRichEdit(const rc::DialogControl& control)
     WidgetChoice choice{"QTextEdit", "textEdit", "plainText", {}, WidgetRole::Plain, true, {}, {}};
     if (control.style & kEsReadOnly) {
         Add(choice, "readOnly", BoolValue(true));
+    }
+    if (control.style & kEsNumber) {
+        choice.notCarried.push_back("ES_NUMBER in a rich edit");
     }
     if (!(control.style & kEsMultiLine)) {
         Add(choice, "lineWrapMode", EnumValue("QTextEdit::NoWrap"));
@@ -497,6 +504,7 @@ constexpr StyleWord kEditWords[] = {
     {"ES_AUTOVSCROLL", kEsAutoVScroll},
     {"ES_WANTRETURN", kEsWantReturn},
     {"ES_NOHIDESEL", kEsNoHideSel},
+    {"ES_NUMBER", kEsNumber},
 };
 constexpr StyleWord kComboWords[] = {
     {"CBS_SIMPLE", kCbsSimple},

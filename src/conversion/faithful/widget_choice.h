@@ -45,6 +45,7 @@ struct WidgetChoice {
     bool takesFocus = false;  // Qt gives it keyboard focus by Tab
     std::vector<FormProperty> properties;
     std::vector<std::string> notCarried;  // what of the control the widget cannot show
+    bool digitsOnly = false;              // ES_NUMBER: the dialog's code lets only digits be typed
 };
 
 WidgetChoice ChooseWidget(const rc::DialogControl& control);

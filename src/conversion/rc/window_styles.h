@@ -45,7 +45,7 @@ constexpr std::uint32_t kSsTypeMask = 0x1F, kSsLeft = 0, kSsCenter = 1, kSsRight
 // Edits.
 constexpr std::uint32_t kEsLeft = 0, kEsAlignMask = 0x3, kEsCenter = 1, kEsRight = 2, kEsMultiLine = 4,
                         kEsPassword = 0x20, kEsAutoHScroll = 0x80, kEsReadOnly = 0x800, kEsAutoVScroll = 0x40,
-                        kEsNoHideSel = 0x100, kEsWantReturn = 0x1000;
+                        kEsNoHideSel = 0x100, kEsWantReturn = 0x1000, kEsNumber = 0x2000;
 // Combo boxes and list boxes.
 constexpr std::uint32_t kCbsTypeMask = 0x3, kCbsSimple = 1, kCbsDropDown = 2, kCbsDropDownList = 3,
                         kCbsAutoHScroll = 0x40, kCbsHasStrings = 0x200, kCbsNoIntegralHeight = 0x400,

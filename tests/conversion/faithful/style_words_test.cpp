@@ -45,7 +45,7 @@ TEST(StyleWordsTest, WordsNoWidgetPropertyStandsFor)
 {
     EXPECT_EQ(WordsOf(ControlStylesNotCarried(Control(
                   "EDIT", 0x50002080, "ES_NUMBER | ES_AUTOHSCROLL | NOT WS_TABSTOP | 0x400L", "WS_EX_RIGHT", 0x1000))),
-              (Words{"ES_NUMBER", "WS_EX_RIGHT"}));
+              Words{"WS_EX_RIGHT"});
     EXPECT_EQ(WordsOf(ControlStylesNotCarried(Control("COMBOBOX", 0x50000102, "CBS_SORT|CBS_SORT|CBS_DROPDOWN"))),
               Words{"CBS_SORT"});
     EXPECT_EQ(WordsOf(ControlStylesNotCarried(Control("BUTTON", 0, ""))), Words{});

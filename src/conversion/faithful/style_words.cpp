@@ -6,6 +6,7 @@
 #include <span>
 
 #include "faithful/widget_choice.h"
+#include "rc/ascii_case.h"
 #include "rc/expression.h"
 #include "rc/window_styles.h"
 #include "rc/windows_headers.h"
@@ -73,6 +74,14 @@ constexpr StyleWord kDialogExWords[] = {
 // not warned about.
 constexpr std::string_view kUnseenControlWords[] = {"WS_EX_TRANSPARENT", "LVS_SHAREIMAGELISTS"};
 constexpr std::string_view kUnseenDialogWords[] = {"DS_NOFAILCREATE", "DS_NOIDLEMSG", "DS_LOCALEDIT"};
+// How a list view arranges icons: nothing to see in its report and list views.
+constexpr std::string_view kIconArrangementWords[] = {"LVS_ALIGNLEFT", "LVS_ALIGNTOP", "LVS_AUTOARRANGE",
+                                                      "LVS_NOLABELWRAP"};
+
+bool Names(std::span<const std::string_view> words, std::string_view word)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
 
 bool Lists(std::span<const StyleWord> words, std::string_view word)
 {
@@ -148,14 +157,13 @@ void AddNotCarried(std::string_view text, std::uint32_t bits, std::uint32_t carr
     }
 }
 
-std::vector<UncarriedStyle> Marked(std::vector<std::string> words, std::span<const std::string_view> unseen,
-                                   bool disabledUnseen)
+template <typename Unseen>
+std::vector<UncarriedStyle> Marked(std::vector<std::string> words, Unseen unseen)
 {
     std::vector<UncarriedStyle> styles;
     for (std::string& word : words) {
-        const bool hidden =
-            std::find(unseen.begin(), unseen.end(), word) != unseen.end() || (disabledUnseen && word == "WS_DISABLED");
-        styles.push_back({std::move(word), !hidden});
+        const bool seen = !unseen(word);
+        styles.push_back({std::move(word), seen});
     }
     return styles;
 }
@@ -172,7 +180,12 @@ std::vector<UncarriedStyle> ControlStylesNotCarried(const rc::DialogControl& con
     std::vector<std::string> words;
     AddNotCarried(control.styleText, control.style, BitsOf(kControlWords) | BitsOf(classWords), carried, words);
     AddNotCarried(control.exStyleText, control.exStyle, BitsOf(kControlExWords), carried, words);
-    return Marked(std::move(words), kUnseenControlWords, false);
+    const bool iconsUnseen =
+        rc::AsciiLower(control.className) == "syslistview32" &&
+        ((control.style & kLvsTypeMask) == kLvsReport || (control.style & kLvsTypeMask) == kLvsList);
+    return Marked(std::move(words), [&](std::string_view word) {
+        return Names(kUnseenControlWords, word) || (iconsUnseen && Names(kIconArrangementWords, word));
+    });
 }
 
 std::vector<UncarriedStyle> DialogStylesNotCarried(const rc::Dialog& dialog)
@@ -181,7 +194,10 @@ std::vector<UncarriedStyle> DialogStylesNotCarried(const rc::Dialog& dialog)
     std::vector<std::string> words;
     AddNotCarried(dialog.styleText, dialog.style, BitsOf(kDialogWords), carried, words);
     // A child template (a property page, a pane) is enabled by its parent.
-    return Marked(std::move(words), kUnseenDialogWords, (dialog.style & kChild) != 0);
+    const bool child = (dialog.style & kChild) != 0;
+    return Marked(std::move(words), [&](std::string_view word) {
+        return Names(kUnseenDialogWords, word) || (child && word == "WS_DISABLED");
+    });
 }
 
 }  // namespace morvane::faithful

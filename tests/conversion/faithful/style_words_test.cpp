@@ -74,6 +74,15 @@ TEST(StyleWordsTest, UnseenStylesAreNotes)
     EXPECT_EQ(WordsOf(control), Words{"WS_EX_RIGHT"});
     EXPECT_EQ(WordsOf(control, false), Words{"WS_EX_TRANSPARENT"});
 
+    // How icons are arranged shows only in a list view's icon views.
+    const char* arranged = "LVS_REPORT | LVS_ALIGNLEFT | LVS_AUTOARRANGE | LVS_NOSORTHEADER";
+    const std::vector<UncarriedStyle> report = ControlStylesNotCarried(Control("SysListView32", 0x50008901, arranged));
+    EXPECT_EQ(WordsOf(report), Words{"LVS_NOSORTHEADER"});
+    EXPECT_EQ(WordsOf(report, false), (Words{"LVS_ALIGNLEFT", "LVS_AUTOARRANGE"}));
+    const std::vector<UncarriedStyle> icons =
+        ControlStylesNotCarried(Control("SysListView32", 0x50000900, "LVS_ICON | LVS_ALIGNLEFT | LVS_AUTOARRANGE"));
+    EXPECT_EQ(WordsOf(icons), (Words{"LVS_ALIGNLEFT", "LVS_AUTOARRANGE"}));
+
     const char* pageStyle = "DS_SETFONT | WS_CHILD | WS_DISABLED | DS_NOFAILCREATE | DS_SETFOREGROUND";
     const std::vector<UncarriedStyle> page = DialogStylesNotCarried(Dialog(0x48000250, pageStyle));
     EXPECT_EQ(WordsOf(page), Words{"DS_SETFOREGROUND"});

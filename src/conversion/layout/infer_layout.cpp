@@ -82,10 +82,10 @@ int WidestLineHalfColumns(const std::string& text, bool wide = true)
     return widest;
 }
 
-// Whether a push button's text, its longest line half as long again (a
-// translation in a wider font), still fits Windows' width, so that the
-// button may keep it though Qt's style would make it wider; and whether a
-// single line fits the widget's height.
+// Whether a push button's text, its longest line 1.4 times as long (a
+// translation a third longer, in a font a little wider), still fits
+// Windows' width, so that the button may keep it though Qt's style would
+// make it wider; and whether a single line fits the widget's height.
 void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
 {
     const int padding = TextPadding(item.kind);
@@ -94,7 +94,7 @@ void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
     }
     const int columns = WidestLineHalfColumns(item.text);
     piece.keepsWidth =
-        item.kind == ItemKind::PushButton && columns * input.charWidth * 3 / 4 + padding <= item.rect.width;
+        item.kind == ItemKind::PushButton && columns * input.charWidth * 7 / 10 + padding <= item.rect.width;
     // Fonts for wide scripts are taller than the dialog font's line.
     const bool oneLine = item.text.find('\n') == std::string::npos;
     piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && oneLine &&

@@ -100,7 +100,7 @@ struct LayoutNode {
     int width = 0;  // Widget: the size Windows gives it, within the container
     int height = 0;
     // Widget: it keeps Windows' width (height) under any font: its text fits
-    // with room for a third more, as translations need, so what a style adds
+    // with room for four tenths more, as translations need, so what a style adds
     // around it (Qt's wider minimum push button) need not move its neighbours.
     bool keepsWidth = false;
     bool keepsHeight = false;

@@ -407,6 +407,27 @@ TEST(InferLayoutTest, AVisibleControlPastTheRightEdgeIsMadeRoomFor)
               "    spacer v 16 filler @1,0\n");
 }
 
+// A push button keeps Windows' width, narrower than Qt's style makes it,
+// while its text 1.4 times as long still fits: 60 pixels, less the 6 its
+// frame takes, hold "Browse." so (6.5 columns of 6 pixels), not "Browse.."
+// nor four ideographs.
+TEST(InferLayoutTest, APushButtonKeepsWindowsWidthWhileALongerTextFits)
+{
+    const struct {
+        const char* text;
+        bool keeps;
+    } cases[] = {{"OK", true},
+                 {"&Browse.", true},
+                 {"Browse..", false},
+                 {"\xE5\x8F\x82\xE7\x85\xA7\xE5\x85\xB3\xE8\x81\x94", false}};
+    for (const auto& c : cases) {
+        const ContainerLayout laid =
+            InferLayout(In(80, 34, {}, {Item(0, {10, 10, 60, 14}, K::PushButton, true, c.text)}));
+        ASSERT_TRUE(laid.laidOut);
+        EXPECT_EQ(DumpLayout(laid.root).find("keeps width") != std::string::npos, c.keeps) << c.text;
+    }
+}
+
 TEST(InferLayoutTest, AnEmptyContainerGetsAnEmptyGrid)
 {
     const ContainerLayout laid = InferLayout(In(80, 30, {}, {}));

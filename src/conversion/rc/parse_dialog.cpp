@@ -104,10 +104,12 @@ void Parser::ParseDialog(const Token& start, NameOrId name, bool isEx)
         }
         AcceptComma();
     }
-    dialog.x = static_cast<std::int32_t>(box[0]);
-    dialog.y = static_cast<std::int32_t>(box[1]);
-    dialog.width = static_cast<std::int32_t>(box[2]);
-    dialog.height = static_cast<std::int32_t>(box[3]);
+    // A template holds its rectangle in 16-bit fields: the resource compiler
+    // keeps a number's low 16 bits there, as it does a control's.
+    dialog.x = static_cast<std::int16_t>(box[0]);
+    dialog.y = static_cast<std::int16_t>(box[1]);
+    dialog.width = static_cast<std::int16_t>(box[2]);
+    dialog.height = static_cast<std::int16_t>(box[3]);
     if (isEx && StartsExpression(Peek()) && !Peek().lineStart) {
         std::int64_t helpId = 0;
         if (ParseNumber(helpId)) {
@@ -315,11 +317,18 @@ bool Parser::ParseControl(Dialog& dialog)
     } else {
         control.className = std::string(keyword->className);
     }
-    if (!number(control.x) || !number(control.y)) {
+    auto coordinate = [&](std::int32_t& field) {
+        if (!number(field)) {
+            return false;
+        }
+        field = static_cast<std::int16_t>(field);
+        return true;
+    };
+    if (!coordinate(control.x) || !coordinate(control.y)) {
         return false;
     }
     const bool sized = keyword->form != Form::Icon || more();
-    if (sized && (!number(control.width) || !number(control.height))) {
+    if (sized && (!coordinate(control.width) || !coordinate(control.height))) {
         return false;
     }
     Style exStyle;

@@ -2,7 +2,8 @@
 // memory: the default one (decoding, reading, the mirror script, the style
 // pass and every Qt file) and the faithful one (the front end with a few
 // headers in memory, then every form, class and project file), and checks
-// that each XML file written is well-formed.
+// that each XML file written is well-formed. The same bytes are also read as
+// a Visual Studio project file, which imports itself and a props file.
 #include <libxml/parser.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "pipeline/convert_script.h"
 #include "pipeline/convert_script_faithfully.h"
 #include "rc/memory_source_files.h"
+#include "rc/visual_studio_project.h"
 
 namespace {
 
@@ -80,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     morvane::rc::MemorySourceFiles noPictures;
     morvane::MemoryFolder faithfulFolder("/faithful/");
     morvane::ConvertRecordsFaithfully(records, morvane::FaithfulRequestFor("fuzz.rc"), noPictures, faithfulFolder);
+
+    morvane::rc::MemorySourceFiles project({{"/p/app.vcxproj", std::string(bytes)},
+                                            {"/p/common.props", std::string(bytes)},
+                                            {"/p/app.rc", ""},
+                                            {"/App.sln", ""}});
+    morvane::rc::ReadVisualStudioProject("/p/app.vcxproj", "", project);
 
     for (const morvane::MemoryFolder* writtenFolder : {&folder, &faithfulFolder}) {
         for (const auto& [name, content] : writtenFolder->files) {

@@ -1,6 +1,6 @@
 // Every input the fuzzer starts from, and every input it once found a fault
-// with, goes through the whole conversion without a sanitizer report and
-// leaves only well-formed XML behind.
+// with, goes where the fuzzer sends it (both conversions, and the project
+// reader) without a sanitizer report and leaves only well-formed XML behind.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,6 +11,9 @@
 #include "conversion/support/well_formed_xml.h"
 #include "output/memory_folder.h"
 #include "pipeline/convert_script.h"
+#include "pipeline/convert_script_faithfully.h"
+#include "rc/memory_source_files.h"
+#include "rc/visual_studio_project.h"
 #include "support/test_support.h"
 
 namespace morvane {
@@ -35,16 +38,30 @@ class FuzzInputTest : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(FuzzInputTest, ConvertsIntoWellFormedXml)
 {
+    const std::string bytes = test::ReadWholeFile(GetParam());
     test::RecordingSink sink;
     MemoryFolder folder("/fuzz/");
-    const ScriptConversion conversion = ConvertScript(test::ReadWholeFile(GetParam()), "Fuzz", folder, sink);
-
+    const ScriptConversion conversion = ConvertScript(bytes, "Fuzz", folder, sink);
     EXPECT_TRUE(folder.files.count("Fuzz.pro.user") == 1 || conversion.failedFiles > 0);
-    for (const auto& [name, content] : folder.files) {
-        if (name.ends_with(".ui") || name.ends_with(".pro.user")) {
-            EXPECT_EQ(test::XmlProblem(content), "") << name;
+
+    rc::MemorySourceFiles noPictures;
+    MemoryFolder faithfulFolder("/faithful/");
+    ConvertRecordsFaithfully(rc::ReadScriptRecordsFromBytes(bytes), FaithfulRequestFor("fuzz.rc"), noPictures,
+                             faithfulFolder);
+    EXPECT_FALSE(faithfulFolder.files.empty());
+
+    for (const MemoryFolder* written : {&folder, &faithfulFolder}) {
+        for (const auto& [name, content] : written->files) {
+            if (name.ends_with(".ui") || name.ends_with(".pro.user") || name.ends_with(".qrc") ||
+                name.ends_with(".ts")) {
+                EXPECT_EQ(test::XmlProblem(content), "") << name;
+            }
         }
     }
+
+    rc::MemorySourceFiles project(
+        {{"/p/app.vcxproj", bytes}, {"/p/common.props", bytes}, {"/p/app.rc", ""}, {"/App.sln", ""}});
+    rc::ReadVisualStudioProject("/p/app.vcxproj", "", project);
 }
 
 std::string InputName(const ::testing::TestParamInfo<std::filesystem::path>& input)

@@ -305,9 +305,8 @@ void LiftRowsAboveGroupBoxContents(FormBuild& b)
         // A taller widget (a list) starting that high stays in the box with
         // what lies beside it, which a growing dialog would otherwise lay
         // out apart from the box, over it; a box in the box goes with its row.
-        auto rowLike = [&](std::size_t i) {
-            return b.rects[i].height <= 2 * b.form.base.y || b.choices[i].role == WidgetRole::GroupBox;
-        };
+        auto atMostTwoLines = [&](std::size_t i) { return b.rects[i].height <= 2 * b.form.base.y; };
+        auto rowLike = [&](std::size_t i) { return atMostTwoLines(i) || b.choices[i].role == WidgetRole::GroupBox; };
         std::vector<std::size_t> inside;
         int rowBottom = -1;
         bool tallAbove = false;
@@ -317,7 +316,7 @@ void LiftRowsAboveGroupBoxContents(FormBuild& b)
                 const PixelRect& r = b.rects[i];
                 if (r.y < contentsTop) {
                     tallAbove = tallAbove || !rowLike(i);
-                    if (r.height <= 2 * b.form.base.y) {
+                    if (atMostTwoLines(i)) {
                         rowBottom = std::max(rowBottom, r.y + r.height);
                     }
                 }

@@ -82,23 +82,26 @@ int WidestLineHalfColumns(const std::string& text, bool wide = true)
     return widest;
 }
 
-// Whether a push button's text, its longest line 1.4 times as long (a
-// translation a third longer, in a font a little wider), still fits
-// Windows' width, so that the button may keep it though Qt's style would
-// make it wider; and whether a single line fits the widget's height.
+// The text's width and script; whether a push button's text, its longest
+// line 1.4 times as long (a translation a third longer, in a font a little
+// wider), still fits Windows' width, so that the button may keep it though
+// Qt's style would make it wider; and whether a single line fits the
+// widget's height.
 void JudgeText(const LayoutItem& item, const LayoutInput& input, Piece& piece)
 {
+    const int columns = WidestLineHalfColumns(item.text);
+    piece.textWidth = columns * input.charWidth / 2;
+    piece.wideText = HasWideCharacters(item.text);
     const int padding = TextPadding(item.kind);
     if (padding < 0 || input.charWidth <= 0) {
         return;
     }
-    const int columns = WidestLineHalfColumns(item.text);
     piece.keepsWidth =
         item.kind == ItemKind::PushButton && columns * input.charWidth * 7 / 10 + padding <= item.rect.width;
     // Fonts for wide scripts are taller than the dialog font's line.
     const bool oneLine = item.text.find('\n') == std::string::npos;
     piece.keepsHeight = item.kind != ItemKind::Label && item.kind != ItemKind::PushButton && oneLine &&
-                        !HasWideCharacters(item.text) && input.lineHeight > 0 && item.rect.height >= input.lineHeight;
+                        !piece.wideText && input.lineHeight > 0 && item.rect.height >= input.lineHeight;
 }
 
 // Widgets a label may stand centred beside: one-line fields and buttons.
@@ -912,8 +915,6 @@ ContainerLayout InferLayout(const LayoutInput& input)
         pieces.push_back({item.id, clipped, clipped, item.kind, shown, item.grows || TakesGainedRoom(item.kind)});
         JudgeText(item, input, pieces.back());
         pieces.back().fieldHeight = QtFieldHeight(item.kind, input.lineHeight);
-        pieces.back().wideText = HasWideCharacters(item.text);
-        pieces.back().textWidth = WidestLineHalfColumns(item.text) * input.charWidth / 2;
     }
     CentreLabels(pieces, input.lineHeight);
     const Region region{input.inset.left, input.inset.top, width - input.inset.right, height - input.inset.bottom};

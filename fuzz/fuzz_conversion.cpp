@@ -16,12 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/support/fuzz_input.h"
 #include "conversion/support/well_formed_xml.h"
-#include "output/memory_folder.h"
-#include "pipeline/convert_script.h"
-#include "pipeline/convert_script_faithfully.h"
-#include "rc/memory_source_files.h"
-#include "rc/visual_studio_project.h"
 
 namespace {
 
@@ -30,16 +26,6 @@ public:
     void ShowMessage(const std::string&, morvane::MessageKind) override {}
     void SendDiagnostic(const std::string&) override {}
 };
-
-bool EndsWith(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-bool IsXmlFile(std::string_view name)
-{
-    return EndsWith(name, ".ui") || EndsWith(name, ".pro.user") || EndsWith(name, ".qrc") || EndsWith(name, ".ts");
-}
 
 void RequireWellFormed(const std::string& name, const std::string& content)
 {
@@ -74,24 +60,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     DiscardingSink sink;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    morvane::MemoryFolder folder("/fuzz/");
-    morvane::ConvertScript(bytes, "Fuzz", folder, sink);
-
-    const morvane::rc::ScriptRecords records = morvane::rc::ReadScriptRecordsFromBytes(bytes);
-    morvane::rc::MemorySourceFiles noPictures;
-    morvane::MemoryFolder faithfulFolder("/faithful/");
-    morvane::ConvertRecordsFaithfully(records, morvane::FaithfulRequestFor("fuzz.rc"), noPictures, faithfulFolder);
-
-    morvane::rc::MemorySourceFiles project({{"/p/app.vcxproj", std::string(bytes)},
-                                            {"/p/common.props", std::string(bytes)},
-                                            {"/p/app.rc", ""},
-                                            {"/App.sln", ""}});
-    morvane::rc::ReadVisualStudioProject("/p/app.vcxproj", "", project);
-
-    for (const morvane::MemoryFolder* writtenFolder : {&folder, &faithfulFolder}) {
+    morvane::test::FuzzOutput output;
+    morvane::test::RunFuzzInput(std::string_view(reinterpret_cast<const char*>(data), size), sink, output);
+    for (const morvane::MemoryFolder* writtenFolder : {&output.defaultFolder, &output.faithfulFolder}) {
         for (const auto& [name, content] : writtenFolder->files) {
-            if (IsXmlFile(name)) {
+            if (morvane::test::IsXmlOutput(name)) {
                 RequireWellFormed(name, content);
             }
         }

@@ -2,16 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace morvane::faithful {
 namespace {
+
+// An empty dialog form whose file and class are both `name`.
+DialogForm NamedForm(const char* name, PixelRect size = {})
+{
+    DialogForm form;
+    form.fileStem = name;
+    form.className = name;
+    form.formClass = "QDialog";
+    form.size = size;
+    return form;
+}
 
 // uic would call setIsWrapping(), which QListView does not have.
 TEST(FormWriterTest, APropertyWithAnotherSetterNameIsSetByName)
 {
-    DialogForm form;
-    form.fileStem = "IDD_LIST";
-    form.className = "IDD_LIST";
-    form.formClass = "QDialog";
+    DialogForm form = NamedForm("IDD_LIST");
     FormWidget list{
         "QListWidget", "listWidget", {0, 0, 10, 10}, -1, false, {}, {}, {{"isWrapping", BoolValue(true)}}, {}, 0, -1};
     form.widgets = {list};
@@ -104,14 +114,19 @@ layout::LayoutNode Node(layout::NodeKind kind, int item = -1)
     return node;
 }
 
+// The form laid out as one container, the form itself.
+void LayOutAs(DialogForm& form, layout::LayoutNode root)
+{
+    layout::ContainerLayout laid;
+    laid.laidOut = true;
+    laid.root = std::move(root);
+    form.layouts = {laid};
+}
+
 // The form's own fixed size goes: the layout decides how small it may be.
 TEST(FormWriterTest, ALaidOutForm)
 {
-    DialogForm form;
-    form.fileStem = "IDD_ASK";
-    form.className = "IDD_ASK";
-    form.formClass = "QDialog";
-    form.size = {0, 0, 120, 60};
+    DialogForm form = NamedForm("IDD_ASK", {0, 0, 120, 60});
     form.properties = {{"minimumSize", "<size><width>120</width><height>60</height></size>"},
                        {"maximumSize", "<size><width>120</width><height>60</height></size>"}};
     FormWidget box{"QGroupBox", "gridLayout", {5, 5, 110, 30}, -1, false, {}, {}, {}, {}, 0, -1};
@@ -221,11 +236,7 @@ TEST(FormWriterTest, ALaidOutForm)
 // A label centred in its neighbour's row stays at Windows' height there.
 TEST(FormWriterTest, ACentredLabelIsAlignedInItsCellAtWindowsHeight)
 {
-    DialogForm form;
-    form.fileStem = "IDD_ROW";
-    form.className = "IDD_ROW";
-    form.formClass = "QDialog";
-    form.size = {0, 0, 160, 40};
+    DialogForm form = NamedForm("IDD_ROW", {0, 0, 160, 40});
     FormWidget label{"QLabel", "IDC_NAME", {7, 12, 40, 13}, -1, false, {}, {}, {}, {}, 0, -1};
     label.properties = {{"text", StringValue("Name:")}};
     FormWidget edit{"QLineEdit", "IDC_EDIT", {50, 7, 100, 23}, -1, false, {}, {}, {}, {}, 1, -1};
@@ -242,10 +253,7 @@ TEST(FormWriterTest, ACentredLabelIsAlignedInItsCellAtWindowsHeight)
     grid.columnMinimum = {40, 3, 100};
     grid.rowMinimum = {23};
     grid.children = {labelCell, editCell};
-    layout::ContainerLayout laid;
-    laid.laidOut = true;
-    laid.root = grid;
-    form.layouts = {laid};
+    LayOutAs(form, grid);
 
     const std::string text = WriteFormText(form);
     EXPECT_NE(text.find("<item row=\"0\" column=\"0\" alignment=\"Qt::AlignVCenter\">\n"
@@ -262,11 +270,7 @@ TEST(FormWriterTest, ACentredLabelIsAlignedInItsCellAtWindowsHeight)
 // the field in column 1 (the field role) as high as Qt's style makes it.
 TEST(FormWriterTest, LabelFieldRowsAsAForm)
 {
-    DialogForm form;
-    form.fileStem = "IDD_NAME";
-    form.className = "IDD_NAME";
-    form.formClass = "QDialog";
-    form.size = {0, 0, 180, 70};
+    DialogForm form = NamedForm("IDD_NAME", {0, 0, 180, 70});
     FormWidget label{"QLabel", "label", {10, 13, 50, 13}, -1, false, {}, {}, {}, {}, 0, -1};
     label.properties = {{"text", StringValue("&Name:")}, {"buddy", "<cstring>IDC_NAME</cstring>"}};
     FormWidget edit{"QLineEdit", "IDC_NAME", {64, 8, 100, 23}, -1, false, {}, {}, {}, {}, 1, -1};
@@ -296,10 +300,7 @@ TEST(FormWriterTest, LabelFieldRowsAsAForm)
         rows.children.push_back(box);
         rows.children.push_back(field);
     }
-    layout::ContainerLayout laid;
-    laid.laidOut = true;
-    laid.root = rows;
-    form.layouts = {laid};
+    LayOutAs(form, rows);
 
     EXPECT_EQ(WriteFormText(form),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

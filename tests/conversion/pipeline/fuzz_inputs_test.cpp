@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "conversion/support/fuzz_input.h"
 #include "conversion/support/well_formed_xml.h"
-#include "output/memory_folder.h"
-#include "pipeline/convert_script.h"
-#include "pipeline/convert_script_faithfully.h"
-#include "rc/memory_source_files.h"
-#include "rc/visual_studio_project.h"
 #include "support/test_support.h"
 
 namespace morvane {
@@ -38,30 +34,19 @@ class FuzzInputTest : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(FuzzInputTest, ConvertsIntoWellFormedXml)
 {
-    const std::string bytes = test::ReadWholeFile(GetParam());
     test::RecordingSink sink;
-    MemoryFolder folder("/fuzz/");
-    const ScriptConversion conversion = ConvertScript(bytes, "Fuzz", folder, sink);
-    EXPECT_TRUE(folder.files.count("Fuzz.pro.user") == 1 || conversion.failedFiles > 0);
+    test::FuzzOutput output;
+    test::RunFuzzInput(test::ReadWholeFile(GetParam()), sink, output);
 
-    rc::MemorySourceFiles noPictures;
-    MemoryFolder faithfulFolder("/faithful/");
-    ConvertRecordsFaithfully(rc::ReadScriptRecordsFromBytes(bytes), FaithfulRequestFor("fuzz.rc"), noPictures,
-                             faithfulFolder);
-    EXPECT_FALSE(faithfulFolder.files.empty());
-
-    for (const MemoryFolder* written : {&folder, &faithfulFolder}) {
+    EXPECT_TRUE(output.defaultFolder.files.count("Fuzz.pro.user") == 1 || output.conversion.failedFiles > 0);
+    EXPECT_FALSE(output.faithfulFolder.files.empty());
+    for (const MemoryFolder* written : {&output.defaultFolder, &output.faithfulFolder}) {
         for (const auto& [name, content] : written->files) {
-            if (name.ends_with(".ui") || name.ends_with(".pro.user") || name.ends_with(".qrc") ||
-                name.ends_with(".ts")) {
+            if (test::IsXmlOutput(name)) {
                 EXPECT_EQ(test::XmlProblem(content), "") << name;
             }
         }
     }
-
-    rc::MemorySourceFiles project(
-        {{"/p/app.vcxproj", bytes}, {"/p/common.props", bytes}, {"/p/app.rc", ""}, {"/App.sln", ""}});
-    rc::ReadVisualStudioProject("/p/app.vcxproj", "", project);
 }
 
 std::string InputName(const ::testing::TestParamInfo<std::filesystem::path>& input)
